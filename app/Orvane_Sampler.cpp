@@ -1,0 +1,10 @@
+// The program entry: the application, its six windows, and the event loop.
+#include "ui/Forms.h"
+#include "windows/Startup.h"
+
+int main()
+{
+    ui::Application application;
+    StartUp(application);
+    return application.Run();
+}

@@ -1,0 +1,336 @@
+// The controls of the window layer over Qt Widgets.
+#include "ui/Controls.h"
+
+#include "ui/Text.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextEdit>
+
+namespace ui {
+namespace {
+
+QColor ToQColor(Colour colour, const QPalette& palette)
+{
+    switch (colour) {
+    case Colour::Black:
+        return Qt::black;
+    case Colour::HotTrack:
+        return palette.color(QPalette::Highlight);
+    case Colour::White:
+        break;
+    }
+    return Qt::white;
+}
+
+Qt::Alignment ToQAlignment(Align align)
+{
+    switch (align) {
+    case Align::Right:
+        return Qt::AlignRight;
+    case Align::Center:
+        return Qt::AlignHCenter;
+    case Align::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+class LabelWidget : public QLabel {
+public:
+    using QLabel::QLabel;
+    Handler onClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int key = event->key();
+        if (focusPolicy() != Qt::NoFocus && onClick &&
+            (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            const Handler handler = onClick;
+            handler();
+            return;
+        }
+        QLabel::keyPressEvent(event);
+    }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        if (hasFocus()) {
+            QPainter painter(this);
+            QStyleOptionFocusRect option;
+            option.initFrom(this);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        }
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick) {
+            const Handler handler = onClick;
+            handler();
+            return;
+        }
+        QLabel::mouseReleaseEvent(event);
+    }
+};
+
+// A panel paints its colour and up to two bevels with a border between them.
+class PanelWidget : public QWidget {
+public:
+    PanelWidget(QWidget* parent, Colour colour, Bevel outer, Bevel inner, int borderWidth)
+        : QWidget(parent), colour_(colour), outer_(outer), inner_(inner), borderWidth_(borderWidth)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QRect area = rect();
+        painter.fillRect(area, ToQColor(colour_, palette()));
+        area = DrawBevel(painter, area, outer_);
+        area.adjust(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_);
+        DrawBevel(painter, area, inner_);
+    }
+
+private:
+    QRect DrawBevel(QPainter& painter, const QRect& area, Bevel bevel) const
+    {
+        if (bevel == Bevel::None || area.width() < 2 || area.height() < 2)
+            return area;
+        const QColor light = palette().color(QPalette::Light);
+        const QColor dark = palette().color(QPalette::Dark);
+        const QColor& topLeft = bevel == Bevel::Raised ? light : dark;
+        const QColor& bottomRight = bevel == Bevel::Raised ? dark : light;
+        painter.setPen(topLeft);
+        painter.drawLine(area.topLeft(), area.topRight());
+        painter.drawLine(area.topLeft(), area.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(area.bottomLeft(), area.bottomRight());
+        painter.drawLine(area.topRight(), area.bottomRight());
+        return area.adjusted(1, 1, -1, -1);
+    }
+
+    Colour colour_;
+    Bevel outer_;
+    Bevel inner_;
+    int borderWidth_;
+};
+
+// Only the checked radio button of a group takes part in the Tab order, as in any radio group;
+// a group with nothing checked offers its first button so the keyboard can still reach it.
+void UpdateRadioFocus(QWidget* panel)
+{
+    const auto radios = panel->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    bool anyChecked = false;
+    for (const QRadioButton* radio : radios)
+        anyChecked = anyChecked || radio->isChecked();
+    for (qsizetype i = 0; i < radios.size(); ++i) {
+        const bool inTabOrder = radios[i]->isChecked() || (!anyChecked && i == 0);
+        radios[i]->setFocusPolicy(inTabOrder ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+} // namespace
+
+bool Control::Enabled() const { return widget_->isEnabledTo(widget_->window()); }
+void Control::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+bool Control::Visible() const { return widget_->isVisibleTo(widget_->window()); }
+void Control::SetVisible(bool visible) { widget_->setVisible(visible); }
+int Control::Left() const { return widget_->x(); }
+int Control::Top() const { return widget_->y(); }
+int Control::Width() const { return widget_->width(); }
+int Control::Height() const { return widget_->height(); }
+void Control::SetLeft(int left) { widget_->move(left, widget_->y()); }
+void Control::SetWidth(int width) { widget_->resize(width, widget_->height()); }
+std::string Control::Hint() const { return FromQString(widget_->toolTip()); }
+void Control::SetHint(std::string_view hint) { widget_->setToolTip(ToQString(hint)); }
+std::string Control::AccessibleName() const { return FromQString(widget_->accessibleName()); }
+void Control::SetAccessibleName(std::string_view name) { widget_->setAccessibleName(ToQString(name)); }
+bool Control::Focused() const { return widget_->window()->focusWidget() == widget_; }
+void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+
+void Control::Place(const Bounds& bounds) { widget_->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height); }
+
+void Control::SetFont(const Font& font)
+{
+    QFont qfont(QString::fromStdString(font.Name));
+    qfont.setPixelSize(font.PixelSize);
+    qfont.setBold(font.Bold);
+    widget_->setFont(qfont);
+}
+
+Label::Label(Container& parent, const Bounds& bounds, const Font& font, std::string_view caption, Size size,
+             bool wordWrap, Align align)
+    : Control(new LabelWidget(parent.Widget())), sizeToText_(size == Size::ToText)
+{
+    auto* label = static_cast<QLabel*>(widget_);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(wordWrap);
+    label->setAlignment(ToQAlignment(align) | Qt::AlignTop);
+    SetFont(font);
+    Place(bounds);
+    SetCaption(caption);
+}
+
+std::string Label::Caption() const { return FromQString(static_cast<QLabel*>(widget_)->text()); }
+
+void Label::SetCaption(std::string_view caption)
+{
+    auto* label = static_cast<QLabel*>(widget_);
+    label->setText(ToQString(caption));
+    if (sizeToText_)
+        label->resize(label->sizeHint());
+}
+
+void Label::SetHandCursor() { widget_->setCursor(Qt::PointingHandCursor); }
+
+void Label::SetKeyboardPressable() { widget_->setFocusPolicy(Qt::TabFocus); }
+
+void Label::SetOnClick(Handler handler) { static_cast<LabelWidget*>(widget_)->onClick = std::move(handler); }
+
+Button::Button(Container& parent, const Bounds& bounds, const Font& font, std::string_view caption)
+    : Control(new QPushButton(parent.Widget()))
+{
+    auto* button = static_cast<QPushButton*>(widget_);
+    // Enter presses the focused button, as Space does.
+    button->setAutoDefault(true);
+    SetFont(font);
+    Place(bounds);
+    SetCaption(caption);
+}
+
+std::string Button::Caption() const { return FromQString(static_cast<QPushButton*>(widget_)->text()); }
+void Button::SetCaption(std::string_view caption) { static_cast<QPushButton*>(widget_)->setText(ToQString(caption)); }
+
+void Button::SetOnClick(Handler handler)
+{
+    QObject::connect(static_cast<QPushButton*>(widget_), &QPushButton::clicked, widget_,
+                     [handler = std::move(handler)] { handler(); });
+}
+
+void Button::Click()
+{
+    if (widget_->isEnabled() && Visible())
+        static_cast<QPushButton*>(widget_)->click();
+}
+
+RadioButton::RadioButton(Container& parent, const Bounds& bounds) : Control(new QRadioButton(parent.Widget()))
+{
+    auto* radio = static_cast<QRadioButton*>(widget_);
+    Place(bounds);
+    QWidget* panel = parent.Widget();
+    QObject::connect(radio, &QRadioButton::toggled, radio, [panel] { UpdateRadioFocus(panel); });
+    UpdateRadioFocus(panel);
+}
+
+bool RadioButton::Checked() const { return static_cast<QRadioButton*>(widget_)->isChecked(); }
+
+void RadioButton::SetChecked(bool checked)
+{
+    auto* radio = static_cast<QRadioButton*>(widget_);
+    if (checked) {
+        radio->setChecked(true);
+        return;
+    }
+    // Qt keeps the checked button of an exclusive group checked; lift the group for a moment.
+    radio->setAutoExclusive(false);
+    radio->setChecked(false);
+    radio->setAutoExclusive(true);
+}
+
+void RadioButton::SetOnClick(Handler handler)
+{
+    // toggled(true) comes after the group has unchecked the other button; a click on a button
+    // that is already checked toggles nothing and so raises nothing.
+    QObject::connect(static_cast<QRadioButton*>(widget_), &QRadioButton::toggled, widget_,
+                     [handler = std::move(handler)](bool on) {
+                         if (on)
+                             handler();
+                     });
+}
+
+Panel::Panel(Container& parent, const Bounds& bounds, Colour colour, Bevel outer, Bevel inner, int borderWidth)
+    : Container(new PanelWidget(parent.Widget(), colour, outer, inner, borderWidth))
+{
+    Place(bounds);
+}
+
+ScrollBar::ScrollBar(Container& parent, const Bounds& bounds, int min, int max)
+    : Control(new QScrollBar(Qt::Vertical, parent.Widget()))
+{
+    auto* bar = static_cast<QScrollBar*>(widget_);
+    bar->setRange(min, max);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    bar->setTracking(true);
+    bar->setFocusPolicy(Qt::TabFocus);
+    Place(bounds);
+}
+
+int ScrollBar::Position() const { return static_cast<QScrollBar*>(widget_)->value(); }
+void ScrollBar::SetPosition(int position) { static_cast<QScrollBar*>(widget_)->setValue(position); }
+
+void ScrollBar::SetOnChange(Handler handler)
+{
+    QObject::connect(static_cast<QScrollBar*>(widget_), &QScrollBar::valueChanged, widget_,
+                     [handler = std::move(handler)] { handler(); });
+}
+
+Memo::Memo(Container& parent, const Bounds& bounds, const Font& font, std::span<const std::string_view> lines,
+           Frame frame, bool verticalScrollBar, Align align)
+    : Control(new QTextEdit(parent.Widget()))
+{
+    auto* edit = static_cast<QTextEdit*>(widget_);
+    SetFont(font);
+    Place(bounds);
+    edit->setAcceptRichText(false);
+    edit->setReadOnly(true);
+    edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    edit->setFocusPolicy(Qt::StrongFocus);
+    edit->setTabChangesFocus(true);
+    edit->setLineWrapMode(QTextEdit::WidgetWidth);
+    edit->setFrameStyle(frame == Frame::Sunken ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
+    edit->setVerticalScrollBarPolicy(verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (frame == Frame::None)
+        edit->document()->setDocumentMargin(0);
+
+    QString text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            text += QLatin1Char('\n');
+        text += ToQString(lines[i]);
+    }
+    edit->setPlainText(text);
+    if (align != Align::Left) {
+        edit->selectAll();
+        edit->setAlignment(ToQAlignment(align));
+        QTextCursor cursor = edit->textCursor();
+        cursor.movePosition(QTextCursor::Start);
+        edit->setTextCursor(cursor);
+    }
+}
+
+std::string Memo::Text() const { return FromQString(static_cast<QTextEdit*>(widget_)->toPlainText()); }
+
+Image::Image(Container& parent, int left, int top, std::string_view resource) : Control(new QLabel(parent.Widget()))
+{
+    auto* label = static_cast<QLabel*>(widget_);
+    const QPixmap picture(QString::fromStdString(std::string(resource)));
+    label->setPixmap(picture);
+    label->setGeometry(left, top, picture.width(), picture.height());
+}
+
+} // namespace ui

@@ -1,0 +1,373 @@
+// Forms, menus and the application object over Qt Widgets.
+#include "ui/Forms.h"
+
+#include "ui/Text.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+Application* currentApplication = nullptr;
+
+// Qt needs an argument vector that outlives the application; the program passes it nothing
+// but its own name, so no Qt option can be given on the command line.
+int fixedArgc = 1;
+char programName[] = "orvane-sampler";
+char* fixedArgv[] = {programName, nullptr};
+
+constexpr int WheelNotch = 120;
+
+// A virtual key code for a key: letters as their upper-case character, digits as their digit,
+// the common keys with the codes desktop programs know them by, anything else 0xFF.
+unsigned short VirtualKey(int key)
+{
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return static_cast<unsigned short>(key);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return static_cast<unsigned short>(key);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return static_cast<unsigned short>(0x70 + (key - Qt::Key_F1));
+    switch (key) {
+    case Qt::Key_Backspace: return 0x08;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 0x09;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 0x0D;
+    case Qt::Key_Shift: return 0x10;
+    case Qt::Key_Control: return 0x11;
+    case Qt::Key_Alt: return 0x12;
+    case Qt::Key_Pause: return 0x13;
+    case Qt::Key_CapsLock: return 0x14;
+    case Qt::Key_Escape: return 0x1B;
+    case Qt::Key_Space: return 0x20;
+    case Qt::Key_PageUp: return 0x21;
+    case Qt::Key_PageDown: return 0x22;
+    case Qt::Key_End: return 0x23;
+    case Qt::Key_Home: return 0x24;
+    case Qt::Key_Left: return 0x25;
+    case Qt::Key_Up: return 0x26;
+    case Qt::Key_Right: return 0x27;
+    case Qt::Key_Down: return 0x28;
+    case Qt::Key_Insert: return 0x2D;
+    case Qt::Key_Delete: return 0x2E;
+    case Qt::Key_Meta: return 0x5B;
+    default: return 0xFF;
+    }
+}
+} // namespace
+
+// The top-level Qt widget of a form: a menu bar above a client area of fixed size.
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(Form& form) : form_(form) {}
+    Form& Owner() const { return form_; }
+    QMenuBar* menuBar = nullptr;
+    QWidget* client = nullptr;
+    bool recentrePending = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (form_.HandleClose())
+            event->accept();
+        else
+            event->ignore();
+    }
+
+    bool event(QEvent* event) override
+    {
+        // Some window managers tell the frame's size only once the window is mapped; a window
+        // centred before that is centred again as soon as the frame is known.
+        if (recentrePending && (event->type() == QEvent::Move || event->type() == QEvent::Expose ||
+                                event->type() == QEvent::WindowActivate)) {
+            if (windowHandle() && !windowHandle()->frameMargins().isNull()) {
+                recentrePending = false;
+                form_.CentreOnDesktop();
+            }
+        }
+        return QWidget::event(event);
+    }
+
+private:
+    Form& form_;
+};
+
+// Routes key-downs to a previewing form and wheel notches to a form that takes them.
+class InputFilter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::Wheel)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget)
+            return false;
+        auto* window = dynamic_cast<FormWindow*>(widget->window());
+        if (!window || !window->isEnabled())
+            return false;
+        Form& form = window->Owner();
+
+        if (event->type() == QEvent::KeyPress) {
+            // A key travels from the focused control up to its parents; preview it once.
+            const QWidget* focus = QApplication::focusWidget();
+            if (!form.keyPreview_ || (widget != focus && !(focus == nullptr && widget == window)))
+                return false;
+            auto* keyEvent = static_cast<QKeyEvent*>(event);
+            if (keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab)
+                return false;
+            unsigned short key = VirtualKey(keyEvent->key());
+            const Qt::KeyboardModifiers mods = keyEvent->modifiers();
+            form.FormKeyDown(key, ShiftState{mods.testFlag(Qt::ShiftModifier), mods.testFlag(Qt::ControlModifier),
+                                             mods.testFlag(Qt::AltModifier)});
+            return false;
+        }
+
+        if (!form.wheelEvents_)
+            return false;
+        form.HandleWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+        return true;
+    }
+};
+
+std::string MenuItem::Caption() const { return FromQString(action_->text()); }
+bool MenuItem::Checked() const { return action_->isChecked(); }
+void MenuItem::SetChecked(bool checked) { action_->setChecked(checked); }
+bool MenuItem::Enabled() const { return action_->isEnabled(); }
+
+void MenuItem::SetOnClick(Handler handler)
+{
+    QAction* action = action_;
+    QObject::connect(action, &QAction::triggered, action, [action, handler = std::move(handler)] {
+        // Qt turns a checkable item's mark on its own before this runs; the handler decides it.
+        if (action->isCheckable())
+            action->setChecked(!action->isChecked());
+        handler();
+    });
+}
+
+void MenuItem::Click()
+{
+    if (action_->isEnabled())
+        action_->trigger();
+}
+
+MenuItem Menu::AddItem(std::string_view caption, std::string_view shortcut, bool checkable)
+{
+    QAction* action = menu_->addAction(ToQString(caption));
+    action->setCheckable(checkable);
+    if (!shortcut.empty()) {
+        action->setShortcut(QKeySequence(QString::fromStdString(std::string(shortcut))));
+        action->setShortcutContext(Qt::ApplicationShortcut);
+    }
+    return MenuItem(action);
+}
+
+Form::Form(const FormDesign& design) : window_(std::make_unique<FormWindow>(*this)), position_(design.Position)
+{
+    FormWindow& window = *window_;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    if (design.MaximizeButton)
+        flags |= Qt::WindowMaximizeButtonHint;
+    window.setWindowFlags(flags);
+
+    QPalette white = window.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    window.setPalette(white);
+    window.setAutoFillBackground(true);
+
+    QFont font(QString::fromStdString(design.WindowFont.Name));
+    font.setPixelSize(design.WindowFont.PixelSize);
+    font.setBold(design.WindowFont.Bold);
+    window.setFont(font);
+
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    // A fixed-size layout gives the window a single border the user cannot drag.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    window.client = new QWidget(&window);
+    window.client->setFixedSize(design.ClientWidth, design.ClientHeight);
+    layout->addWidget(window.client);
+    client_ = Container(window.client);
+
+    window.setWindowTitle(ToQString(design.Caption));
+    window.setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+Form::~Form() = default;
+
+QWidget* Form::Widget() const { return window_.get(); }
+
+Menu Form::AddMenu(std::string_view caption)
+{
+    FormWindow& window = *window_;
+    if (!window.menuBar) {
+        window.menuBar = new QMenuBar(&window);
+        window.menuBar->setNativeMenuBar(false);
+        QFont menuFont = QApplication::font("QMenuBar");
+        window.menuBar->setFont(menuFont);
+        window.layout()->setMenuBar(window.menuBar);
+    }
+    QMenu* menu = window.menuBar->addMenu(ToQString(caption));
+    menu->setFont(QApplication::font("QMenu"));
+    return Menu(menu);
+}
+
+void Form::SetFirstFocus(const Control& control) { control.Widget()->setFocus(Qt::OtherFocusReason); }
+
+void Form::Show()
+{
+    FormWindow& window = *window_;
+    if (window.isVisible())
+        return;
+    if (!shownBefore_ && position_ == Placement::DesktopCenter)
+        CentreOnDesktop();
+    shownBefore_ = true;
+    FormShow();
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void Form::Hide() { window_->hide(); }
+
+void Form::Close() { window_->close(); }
+
+void Form::BringToFront()
+{
+    FormWindow& window = *window_;
+    if (window.isMinimized())
+        window.showNormal();
+    window.raise();
+    window.activateWindow();
+}
+
+bool Form::Visible() const { return window_->isVisible(); }
+bool Form::Enabled() const { return window_->isEnabled(); }
+void Form::SetEnabled(bool enabled) { window_->setEnabled(enabled); }
+bool Form::Active() const { return window_->isActiveWindow(); }
+
+int Form::Left() const { return window_->pos().x(); }
+int Form::Top() const { return window_->pos().y(); }
+void Form::SetLeft(int left) { window_->move(left, Top()); }
+void Form::SetTop(int top) { window_->move(Left(), top); }
+int Form::ClientWidth() const { return window_->client->width(); }
+int Form::ClientHeight() const { return window_->client->height(); }
+
+std::string Form::Caption() const { return FromQString(window_->windowTitle()); }
+void Form::SetCaption(std::string_view caption) { window_->setWindowTitle(ToQString(caption)); }
+
+void Form::CentreOnDesktop()
+{
+    FormWindow& window = *window_;
+    window.adjustSize();
+    window.winId();
+    QMargins frame;
+    if (const QWindow* handle = window.windowHandle())
+        frame = handle->frameMargins();
+    window.recentrePending = !shownBefore_ && frame.isNull();
+    const int outerWidth = window.width() + frame.left() + frame.right();
+    const int outerHeight = window.height() + frame.top() + frame.bottom();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen ? screen->virtualGeometry() : QRect(0, 0, outerWidth, outerHeight);
+    const int left = std::max(0, (desktop.width() - outerWidth) / 2);
+    const int top = std::max(0, (desktop.height() - outerHeight) / 2);
+    window.move(desktop.left() + left, desktop.top() + top);
+}
+
+bool Form::HandleClose()
+{
+    // A disabled window takes no input, its title bar's close included.
+    if (!window_->isEnabled())
+        return false;
+    FormClose();
+    if (isMain_ && currentApplication)
+        currentApplication->Terminate();
+    return true;
+}
+
+void Form::HandleWheel(int delta)
+{
+    wheelRemainder_ += delta;
+    while (wheelRemainder_ >= WheelNotch) {
+        wheelRemainder_ -= WheelNotch;
+        FormMouseWheelUp();
+    }
+    while (wheelRemainder_ <= -WheelNotch) {
+        wheelRemainder_ += WheelNotch;
+        FormMouseWheelDown();
+    }
+}
+
+Application::Application()
+{
+    if (!QApplication::instance())
+        ownApplication_ = std::make_unique<QApplication>(fixedArgc, fixedArgv);
+    currentApplication = this;
+    QApplication::setQuitOnLastWindowClosed(false);
+    filter_ = std::make_unique<InputFilter>();
+    QApplication::instance()->installEventFilter(filter_.get());
+}
+
+Application::~Application()
+{
+    forms_.clear();
+    if (QApplication::instance())
+        QApplication::instance()->removeEventFilter(filter_.get());
+    if (currentApplication == this)
+        currentApplication = nullptr;
+}
+
+Application* Application::Instance() { return currentApplication; }
+
+void Application::Initialize()
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon-32.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.OrvaneSampler"));
+}
+
+void Application::SetTitle(std::string_view title)
+{
+    title_ = std::string(title);
+    // The name, not the display name: Qt would append a display name to every window's title.
+    QCoreApplication::setApplicationName(ToQString(title));
+}
+
+void Application::Adopt(std::unique_ptr<Form> form)
+{
+    form->isMain_ = forms_.empty();
+    forms_.push_back(std::move(form));
+}
+
+Form* Application::MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+
+int Application::Run()
+{
+    if (Form* main = MainForm())
+        main->Show();
+    if (!terminated_)
+        QApplication::exec();
+    return 0;
+}
+
+void Application::Terminate()
+{
+    terminated_ = true;
+    QCoreApplication::exit(0);
+}
+
+} // namespace ui

@@ -1,0 +1,196 @@
+// Forms, menus and the application object of the window layer.
+//
+// A window of the program derives from Form, places its controls on Client() and overrides the
+// handlers it needs. The application object creates the forms in order (the first becomes the
+// main window), runs the event loop until the main window closes, and destroys them at the end.
+#pragma once
+
+#include "ui/Controls.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QAction;
+class QApplication;
+class QMenu;
+
+namespace ui {
+
+class Application;
+class FormWindow;
+
+class MenuItem {
+public:
+    MenuItem() = default;
+
+    std::string Caption() const;
+    bool Checked() const;
+    void SetChecked(bool checked);
+    bool Enabled() const;
+    void SetOnClick(Handler handler);
+    // Runs the handler as a user's choice does, only while the item is enabled.
+    void Click();
+
+    QAction* Action() const { return action_; }
+
+private:
+    friend class Menu;
+    explicit MenuItem(QAction* action) : action_(action) {}
+    QAction* action_ = nullptr;
+};
+
+class Menu {
+public:
+    // A checkable item shows a check mark that only SetChecked turns; the item never turns it
+    // on its own. The shortcut, written like "Ctrl+R", acts from every window of the program
+    // while the main window is enabled.
+    MenuItem AddItem(std::string_view caption, std::string_view shortcut = {}, bool checkable = false);
+
+    QMenu* Widget() const { return menu_; }
+
+private:
+    friend class Form;
+    explicit Menu(QMenu* menu) : menu_(menu) {}
+    QMenu* menu_ = nullptr;
+};
+
+enum class Placement { DesktopCenter, None };
+
+struct FormDesign {
+    std::string Caption;
+    int ClientWidth = 0;
+    int ClientHeight = 0;
+    Placement Position = Placement::DesktopCenter;
+    bool MaximizeButton = false;
+    Font WindowFont{"MS Sans Serif", 11, false};
+};
+
+// The modifier keys held during a key-down.
+struct ShiftState {
+    bool Shift = false;
+    bool Ctrl = false;
+    bool Alt = false;
+};
+
+class Form {
+public:
+    explicit Form(const FormDesign& design);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    // Shows a hidden window: runs FormShow first, then puts the window in front and activates it.
+    // A visible window is left as it is.
+    void Show();
+    void Hide();
+    // Closes as the title bar does: FormClose first; the main window then ends the program, any
+    // other window is hidden. A disabled window refuses to close.
+    void Close();
+    void BringToFront();
+
+    bool Visible() const;
+    bool Enabled() const;
+    void SetEnabled(bool enabled);
+    bool Active() const;
+
+    // Screen position of the outer top-left corner; setting it moves the window at once.
+    int Left() const;
+    int Top() const;
+    void SetLeft(int left);
+    void SetTop(int top);
+    int ClientWidth() const;
+    int ClientHeight() const;
+
+    std::string Caption() const;
+    void SetCaption(std::string_view caption);
+
+    Container& Client() { return client_; }
+    QWidget* Widget() const;
+
+    // Runs once, right after the application object has created the form and set its instance.
+    virtual void FormCreate() {}
+
+protected:
+    Menu AddMenu(std::string_view caption);
+    // Key preview: every key-down in this window reaches FormKeyDown before the focused control,
+    // except menu shortcuts and the keys that move the focus.
+    void SetKeyPreview(bool on) { keyPreview_ = on; }
+    // Wheel notches anywhere over this window go to FormMouseWheelUp/Down and scroll no control.
+    void SetWheelEvents(bool on) { wheelEvents_ = on; }
+    // The control that takes the focus at the window's first activation.
+    void SetFirstFocus(const Control& control);
+
+    virtual void FormShow() {}
+    virtual void FormClose() {}
+    // Key is a virtual key code: letters give their upper-case character, digits their digit.
+    virtual void FormKeyDown(unsigned short& Key, ShiftState Shift)
+    {
+        (void)Key;
+        (void)Shift;
+    }
+    virtual void FormMouseWheelUp() {}
+    virtual void FormMouseWheelDown() {}
+
+private:
+    friend class Application;
+    friend class FormWindow;
+    friend class InputFilter;
+
+    void CentreOnDesktop();
+    bool HandleClose();
+    void HandleWheel(int delta);
+
+    std::unique_ptr<FormWindow> window_;
+    Container client_;
+    Placement position_;
+    bool shownBefore_ = false;
+    bool keyPreview_ = false;
+    bool wheelEvents_ = false;
+    int wheelRemainder_ = 0;
+    bool isMain_ = false;
+};
+
+class Application {
+public:
+    Application();
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    void Initialize();
+    void SetTitle(std::string_view title);
+    std::string Title() const { return title_; }
+
+    // Creates a hidden form, sets the instance variable, then runs the form's FormCreate.
+    // The first form created becomes the main window.
+    template <class T>
+    void CreateForm(T*& instance)
+    {
+        auto form = std::make_unique<T>();
+        instance = form.get();
+        Adopt(std::move(form));
+        instance->FormCreate();
+    }
+
+    // Shows the main window and dispatches events until it closes.
+    int Run();
+    bool Terminated() const { return terminated_; }
+    Form* MainForm() const;
+
+    static Application* Instance();
+
+private:
+    friend class Form;
+    void Adopt(std::unique_ptr<Form> form);
+    void Terminate();
+
+    std::unique_ptr<QApplication> ownApplication_;
+    std::unique_ptr<class InputFilter> filter_;
+    std::vector<std::unique_ptr<Form>> forms_;
+    std::string title_;
+    bool terminated_ = false;
+};
+
+} // namespace ui

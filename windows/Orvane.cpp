@@ -1,0 +1,339 @@
+// The test window: page view, paging, answer capture, reset, menu and the random fill.
+#include "windows/Orvane.h"
+
+#include "windows/Orvane_About.h"
+#include "windows/Orvane_Instructions.h"
+#include "windows/Orvane_Options.h"
+#include "windows/Orvane_Results.h"
+#include "windows/Orvane_Type_Descriptions.h"
+#include "windows/Placement.h"
+
+#include <chrono>
+#include <random>
+
+TForm1* Form1 = nullptr;
+
+QuestionBank Questions;
+int PageStart = 1;
+int AnsweredCount = 0;
+bool ShowTypes = false;
+std::string KeyBuffer;
+
+namespace {
+constexpr int LastPageStart = QuestionCount - 3;
+constexpr std::string_view AccessCode = "R2QB7V";
+
+const ui::Font Verdana11{"Verdana", 11, false};
+
+RandomBits ClockSeededBits()
+{
+    auto generator = std::make_shared<std::mt19937>(
+        static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
+    return [generator] { return static_cast<int>((*generator)() & 1U); };
+}
+} // namespace
+
+std::function<RandomBits()> RandomFillSource = ClockSeededBits;
+
+TForm1::TForm1() : ui::Form({"Orvane Sampler Test", 609, 569, ui::Placement::DesktopCenter, false, {}})
+{
+    CreateMenu();
+    Image1 = ui::Image(Client(), 32, 24, ":/images/logo.png");
+    CreatePage();
+    CreateButtons();
+    SetKeyPreview(true);
+    SetWheelEvents(true);
+    SetFirstFocus(Button2);
+}
+
+void TForm1::CreateMenu()
+{
+    ui::Menu file = AddMenu("File");
+    ResetTest1 = file.AddItem("&Reset Test", "Ctrl+R");
+    Exit1 = file.AddItem("E&xit", "Ctrl+X");
+    ui::Menu options = AddMenu("Options");
+    ShowTypes1 = options.AddItem("Show Types", {}, true);
+    ypeDescriptions1 = options.AddItem("Type Descriptions");
+    DifferentWaystoTaketheSampler1 = options.AddItem("Different Ways to Take the Sampler");
+    ui::Menu help = AddMenu("Help");
+    Instructions1 = help.AddItem("Instructions", "Ctrl+I");
+    About1 = help.AddItem("About");
+
+    ResetTest1.SetOnClick([this] { ResetTest1Click(); });
+    Exit1.SetOnClick([this] { Exit1Click(); });
+    ShowTypes1.SetOnClick([this] { ShowTypes1Click(); });
+    ypeDescriptions1.SetOnClick([this] { ypeDescriptions1Click(); });
+    DifferentWaystoTaketheSampler1.SetOnClick([this] { DifferentWaystoTaketheSampler1Click(); });
+    Instructions1.SetOnClick([this] { Instructions1Click(); });
+    About1.SetOnClick([this] { About1Click(); });
+}
+
+void TForm1::CreatePage()
+{
+    using Size = ui::Label::Size;
+    Panel1 = ui::Panel(Client(), {32, 104, 545, 440}, ui::Colour::White, ui::Bevel::Raised, ui::Bevel::Lowered, 2);
+    Label2 = ui::Label(Panel1, {16, 8, 0, 13}, Verdana11, "", Size::ToText);
+    Label3 = ui::Label(Panel1, {400, 8, 113, 13}, Verdana11, "", Size::Fixed, false, ui::Align::Right);
+
+    ui::Label* headings[] = {&Label1, &Label6, &Label9, &Label12};
+    ui::Label* firsts[] = {&Label4, &Label7, &Label10, &Label13};
+    ui::Label* seconds[] = {&Label5, &Label8, &Label11, &Label14};
+    ui::Panel* groups[] = {&Panel4, &Panel5, &Panel6, &Panel7};
+    for (int k = 1; k <= 4; ++k) {
+        const int top = 32 + (k - 1) * 104;
+        const auto i = static_cast<std::size_t>(k - 1);
+        *headings[i] = ui::Label(Panel1, {16, top, 0, 13}, Verdana11, "", Size::ToText);
+        *groups[i] = ui::Panel(Panel1, {16, top + 24, 17, 49}, ui::Colour::White);
+        SlotRadio(k, 1) = ui::RadioButton(*groups[i], {0, 0, 17, 17});
+        SlotRadio(k, 2) = ui::RadioButton(*groups[i], {0, 32, 17, 17});
+        *firsts[i] = ui::Label(Panel1, {32, top + 24, 449, 25}, Verdana11, "", Size::Fixed, true);
+        *seconds[i] = ui::Label(Panel1, {32, top + 56, 449, 25}, Verdana11, "", Size::Fixed, true);
+        // A click on a statement chooses it, exactly as a click on its radio button does.
+        firsts[i]->SetOnClick([this, k] { SlotRadio(k, 1).SetChecked(true); });
+        seconds[i]->SetOnClick([this, k] { SlotRadio(k, 2).SetChecked(true); });
+    }
+    Panel10 = ui::Panel(Panel1, {16, 121, 497, 1}, ui::Colour::Black);
+    Panel2 = ui::Panel(Panel1, {16, 225, 497, 1}, ui::Colour::Black);
+    Panel3 = ui::Panel(Panel1, {16, 329, 497, 1}, ui::Colour::Black);
+
+    RadioButton1.SetOnClick([this] { RadioButton1Click(); });
+    RadioButton2.SetOnClick([this] { RadioButton2Click(); });
+    RadioButton3.SetOnClick([this] { RadioButton3Click(); });
+    RadioButton4.SetOnClick([this] { RadioButton4Click(); });
+    RadioButton5.SetOnClick([this] { RadioButton5Click(); });
+    RadioButton6.SetOnClick([this] { RadioButton6Click(); });
+    RadioButton7.SetOnClick([this] { RadioButton7Click(); });
+    RadioButton8.SetOnClick([this] { RadioButton8Click(); });
+}
+
+void TForm1::CreateButtons()
+{
+    Button1 = ui::Button(Client(), {344, 72, 113, 25}, Verdana11, "< Previous Page");
+    Button2 = ui::Button(Client(), {464, 72, 113, 25}, Verdana11, "Next Page >");
+    Button3 = ui::Button(Client(), {464, 40, 115, 25}, Verdana11, "Score Test");
+    // The scroll bar lies over the panel's right-hand inner edge, so it is made after the panel.
+    ScrollBar1 = ui::ScrollBar(Client(), {555, 108, 17, 432}, 1, LastPageStart);
+    Button5 = ui::Button(Client(), {384, 40, 75, 25}, Verdana11, "Randomize");
+    Button1.SetHint("Previous Page");
+    Button2.SetHint("Next Page");
+    Button3.SetEnabled(false);
+    Button5.SetVisible(false);
+
+    Button1.SetOnClick([this] { Button1Click(); });
+    Button2.SetOnClick([this] { Button2Click(); });
+    Button3.SetOnClick([this] { Button3Click(); });
+    Button5.SetOnClick([this] { Button5Click(); });
+    ScrollBar1.SetOnChange([this] { ScrollBar1Change(); });
+}
+
+ui::RadioButton& TForm1::SlotRadio(int slot, int choice)
+{
+    ui::RadioButton* radios[4][2] = {{&RadioButton1, &RadioButton2},
+                                     {&RadioButton3, &RadioButton4},
+                                     {&RadioButton5, &RadioButton6},
+                                     {&RadioButton7, &RadioButton8}};
+    return *radios[slot - 1][choice - 1];
+}
+
+void TForm1::FormCreate()
+{
+    BuildQuestions(Questions);
+    AnsweredCount = 0;
+    PageStart = 1;
+    ShowTypes = false;
+    KeyBuffer.clear();
+    UpdateForm();
+}
+
+void TForm1::UpdateForm()
+{
+    if (PageStart > LastPageStart)
+        PageStart = LastPageStart;
+    else if (PageStart < 1)
+        PageStart = 1;
+
+    Button1.SetEnabled(PageStart != 1);
+    Button2.SetEnabled(PageStart != LastPageStart);
+
+    ui::Label* headings[] = {&Label1, &Label6, &Label9, &Label12};
+    ui::Label* firsts[] = {&Label4, &Label7, &Label10, &Label13};
+    ui::Label* seconds[] = {&Label5, &Label8, &Label11, &Label14};
+    for (int k = 1; k <= 4; ++k) {
+        const Question& q = *Questions[PageStart + k - 1];
+        const auto i = static_cast<std::size_t>(k - 1);
+        headings[i]->SetCaption(std::to_string(q.Number) + ". " + q.Stem);
+        firsts[i]->SetCaption(q.TextA);
+        seconds[i]->SetCaption(q.TextB);
+        // A screen reader names what each radio button chooses.
+        SlotRadio(k, 1).SetAccessibleName("Question " + std::to_string(q.Number) + ": " + q.TextA);
+        SlotRadio(k, 2).SetAccessibleName("Question " + std::to_string(q.Number) + ": " + q.TextB);
+    }
+
+    if (ShowTypes) {
+        for (int k = 1; k <= 4; ++k) {
+            const Question& q = *Questions[PageStart + k - 1];
+            const auto i = static_cast<std::size_t>(k - 1);
+            firsts[i]->SetCaption(firsts[i]->Caption() + " (" + std::to_string(q.TypeA) + ")");
+            seconds[i]->SetCaption(seconds[i]->Caption() + " (" + std::to_string(q.TypeB) + ")");
+        }
+    }
+
+    for (int k = 1; k <= 4; ++k) {
+        SlotRadio(k, 1).SetChecked(false);
+        SlotRadio(k, 2).SetChecked(false);
+    }
+    // Checking from code runs the click handlers here; they find the stored answer and do nothing.
+    for (int k = 1; k <= 4; ++k) {
+        const Question& q = *Questions[PageStart + k - 1];
+        if (q.IsAnswered())
+            SlotRadio(k, q.GetAnswer() == 1 ? 1 : 2).SetChecked(true);
+    }
+
+    Label2.SetCaption("Questions " + std::to_string(PageStart) + "-" + std::to_string(PageStart + 3) + " of " +
+                      std::to_string(QuestionCount));
+    // A moved scroll bar runs ScrollBar1Change, which redraws the same page once more inside this one.
+    ScrollBar1.SetPosition(PageStart);
+    ScrollBar1.SetHint(Label2.Caption());
+    UpdateQAnswered();
+}
+
+void TForm1::UpdateQAnswered()
+{
+    AnsweredCount = 0;
+    std::string unanswered;
+    for (int n = 1; n <= QuestionCount; ++n) {
+        if (Questions[n]->IsAnswered())
+            ++AnsweredCount;
+        else
+            unanswered += (unanswered.empty() ? "" : ", ") + std::to_string(n);
+    }
+    Label3.SetCaption("Answered " + std::to_string(AnsweredCount) + " of " + std::to_string(QuestionCount));
+    Button3.SetEnabled(AnsweredCount == QuestionCount);
+    // Someone who skipped a question can find it from the counter or the Score button.
+    const std::string hint = unanswered.empty() ? "" : "Unanswered: " + unanswered;
+    Label3.SetHint(hint);
+    Button3.SetHint(hint);
+}
+
+void TForm1::SaveAnswers()
+{
+    for (int k = 1; k <= 4; ++k) {
+        Question& q = *Questions[PageStart + k - 1];
+        if (SlotRadio(k, 1).Checked())
+            q.SetAnswer(1);
+        else if (SlotRadio(k, 2).Checked())
+            q.SetAnswer(2);
+    }
+    Button3.SetCaption("Score Test");
+    UpdateQAnswered();
+}
+
+void TForm1::RadioClick(int slot, int choice)
+{
+    if (Questions[PageStart + slot - 1]->GetAnswer() != choice)
+        SaveAnswers();
+}
+
+void TForm1::RadioButton1Click() { RadioClick(1, 1); }
+void TForm1::RadioButton2Click() { RadioClick(1, 2); }
+void TForm1::RadioButton3Click() { RadioClick(2, 1); }
+void TForm1::RadioButton4Click() { RadioClick(2, 2); }
+void TForm1::RadioButton5Click() { RadioClick(3, 1); }
+void TForm1::RadioButton6Click() { RadioClick(3, 2); }
+void TForm1::RadioButton7Click() { RadioClick(4, 1); }
+void TForm1::RadioButton8Click() { RadioClick(4, 2); }
+
+void TForm1::Button1Click()
+{
+    PageStart -= 4;
+    UpdateForm();
+}
+
+void TForm1::Button2Click()
+{
+    PageStart += 4;
+    UpdateForm();
+}
+
+void TForm1::ScrollBar1Change()
+{
+    PageStart = ScrollBar1.Position();
+    UpdateForm();
+}
+
+void TForm1::FormMouseWheelUp()
+{
+    PageStart -= 1;
+    UpdateForm();
+}
+
+void TForm1::FormMouseWheelDown()
+{
+    PageStart += 1;
+    UpdateForm();
+}
+
+void ResetTest()
+{
+    for (int n = 1; n <= QuestionCount; ++n)
+        Questions[n]->ClearAnswer();
+    PageStart = 1;
+    Form1->Button3.SetCaption("Score Test");
+    Form1->UpdateForm();
+}
+
+void TForm1::ResetTest1Click() { ResetTest(); }
+
+void TForm1::Exit1Click() { Close(); }
+
+void TForm1::ShowTypes1Click()
+{
+    ShowTypes1.SetChecked(!ShowTypes1.Checked());
+    ShowTypes = ShowTypes1.Checked();
+    UpdateForm();
+}
+
+void TForm1::FormKeyDown(unsigned short& Key, ui::ShiftState)
+{
+    // The buffer keeps the first seven key-downs of the run and then stops growing.
+    if (KeyBuffer.size() <= AccessCode.size())
+        KeyBuffer.push_back(static_cast<char>(Key & 0xFF));
+    if (KeyBuffer == AccessCode)
+        Button5.SetVisible(true);
+}
+
+void TForm1::Button5Click()
+{
+    const RandomBits draw = RandomFillSource();
+    for (int p = 1; p <= LastPageStart; ++p) {
+        PageStart = p;
+        UpdateForm();
+        for (int k = 1; k <= 4; ++k)
+            SlotRadio(k, draw() == 1 ? 1 : 2).SetChecked(true);
+        SaveAnswers();
+    }
+    UpdateForm();
+}
+
+void TForm1::Button3Click()
+{
+    SetEnabled(false);
+    Form2->Show();
+}
+
+void TForm1::ypeDescriptions1Click()
+{
+    if (Form4->FirstShow) {
+        OffsetPlacement(*Form4, *this);
+        Form4->FirstShow = false;
+    }
+    Form4->UpdateForm();
+    Form4->Show();
+    Form4->BringToFront();
+}
+
+void TForm1::DifferentWaystoTaketheSampler1Click() { OpenDifferentWays(*this); }
+
+void TForm1::Instructions1Click() { Form3->Show(); }
+
+void TForm1::About1Click() { Form5->Show(); }

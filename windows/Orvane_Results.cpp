@@ -1,0 +1,207 @@
+// The results window and the scoring.
+#include "windows/Orvane_Results.h"
+
+#include "content/Texts.h"
+#include "windows/Orvane.h"
+#include "windows/Orvane_Options.h"
+#include "windows/Orvane_Type_Descriptions.h"
+
+TForm2* Form2 = nullptr;
+
+OneBased<int, TypeCount> Scores;
+int ResultsType = 0;
+
+namespace {
+const ui::Font Verdana11{"Verdana", 11, false};
+const ui::Font Verdana20{"Verdana", 20, false};
+constexpr int BarLeft = 128;
+constexpr int PixelsPerPoint = 30;
+} // namespace
+
+void TallyScores()
+{
+    for (int& score : Scores)
+        score = 0;
+    for (int n = 1; n <= QuestionCount; ++n) {
+        // An unanswered question has no type to count.
+        const int type = Questions[n]->GetAnswerType();
+        if (type >= 1 && type <= TypeCount)
+            ++Scores[type];
+    }
+}
+
+int TopType()
+{
+    int best = 1;
+    for (int t = 2; t <= TypeCount; ++t) {
+        if (Scores[t] > Scores[best])
+            best = t;
+    }
+    return best;
+}
+
+TForm2::TForm2() : ui::Form({"Orvane Sampler Results", 792, 537, ui::Placement::DesktopCenter, false, {}})
+{
+    Close1 = AddMenu("File").AddItem("Close");
+    Close1.SetOnClick([this] { Close1Click(); });
+
+    Label28 = ui::Label(Client(), {32, 24, 0, 0}, {"Verdana", 27, false}, "Orvane Sampler Results:",
+                        ui::Label::Size::ToText);
+    Panel10 = ui::Panel(Client(), {32, 56, 401, 1}, ui::Colour::Black);
+    Label29 = ui::Label(Client(), {32, 64, 0, 0}, Verdana11, "For a thumbnail description, click on a Type below.",
+                        ui::Label::Size::ToText);
+    // The right-hand pane comes first: its controls lead the focus order.
+    CreateTypePane();
+    CreateChart();
+}
+
+void TForm2::CreateTypePane()
+{
+    Label31 = ui::Label(Client(), {448, 40, 297, 17}, {"Verdana", 11, true}, "");
+    Panel11 = ui::Panel(Client(), {448, 56, 305, 1}, ui::Colour::Black);
+    Label32 = ui::Label(Client(), {448, 64, 305, 161}, Verdana11, "", ui::Label::Size::Fixed, true);
+    Button2 = ui::Button(Client(), {496, 448, 193, 25}, Verdana11, "Reset Test and Start Again");
+    Button1 = ui::Button(Client(), {480, 232, 115, 25}, Verdana11, "< Previous Type");
+    Button3 = ui::Button(Client(), {608, 232, 115, 25}, Verdana11, "Next Type >");
+    Button4 = ui::Button(Client(), {496, 416, 193, 25}, Verdana11, "Review Answers, Show Types");
+    Memo1 = ui::Memo(Client(), {448, 272, 313, 137}, Verdana11, Content::ResultsNoteLines, ui::Memo::Frame::None,
+                     false);
+    Button5 = ui::Button(Client(), {496, 480, 193, 25}, {"MS Sans Serif", 11, false},
+                         "Different Ways to Take the Sampler");
+
+    Button1.SetOnClick([this] { Button1Click(); });
+    Button2.SetOnClick([this] { Button2Click(); });
+    Button3.SetOnClick([this] { Button3Click(); });
+    Button4.SetOnClick([this] { Button4Click(); });
+    Button5.SetOnClick([this] { Button5Click(); });
+}
+
+namespace {
+using LabelMember = ui::Label TForm2::*;
+constexpr LabelMember TypeLabels[] = {&TForm2::Label1,  &TForm2::Label3,  &TForm2::Label5,
+                                      &TForm2::Label7,  &TForm2::Label9,  &TForm2::Label11,
+                                      &TForm2::Label13, &TForm2::Label15, &TForm2::Label17};
+constexpr LabelMember NameLabels[] = {&TForm2::Label2,  &TForm2::Label4,  &TForm2::Label6,
+                                      &TForm2::Label8,  &TForm2::Label10, &TForm2::Label12,
+                                      &TForm2::Label14, &TForm2::Label16, &TForm2::Label18};
+constexpr LabelMember ScoreLabels[] = {&TForm2::Label19, &TForm2::Label20, &TForm2::Label21,
+                                       &TForm2::Label22, &TForm2::Label23, &TForm2::Label24,
+                                       &TForm2::Label25, &TForm2::Label26, &TForm2::Label27};
+constexpr ui::Panel TForm2::*Bars[] = {&TForm2::Panel1, &TForm2::Panel2, &TForm2::Panel3,
+                                       &TForm2::Panel4, &TForm2::Panel5, &TForm2::Panel6,
+                                       &TForm2::Panel7, &TForm2::Panel8, &TForm2::Panel9};
+} // namespace
+
+ui::Label& TForm2::TypeLabel(int type) { return this->*TypeLabels[ClampType(type) - 1]; }
+ui::Label& TForm2::NameLabel(int type) { return this->*NameLabels[ClampType(type) - 1]; }
+ui::Label& TForm2::ScoreLabel(int type) { return this->*ScoreLabels[ClampType(type) - 1]; }
+ui::Panel& TForm2::Bar(int type) { return this->*Bars[ClampType(type) - 1]; }
+
+void TForm2::CreateChart()
+{
+    for (int k = 1; k <= TypeCount; ++k) {
+        const int rowTop = 88 + (k - 1) * 48;
+        TypeLabel(k) = ui::Label(Client(), {32, rowTop, 0, 0}, Verdana20, "Type " + std::to_string(k),
+                                 ui::Label::Size::ToText);
+        TypeLabel(k).SetHandCursor();
+        // The type labels can also be reached with Tab and pressed with Space or Enter.
+        TypeLabel(k).SetKeyboardPressable();
+        NameLabel(k) = ui::Label(Client(), {32, rowTop + 24, 0, 0}, {"Verdana", 9, false},
+                                 Content::TypeTexts.at(static_cast<std::size_t>(k - 1)).Name, ui::Label::Size::ToText);
+        Bar(k) = ui::Panel(Client(), {BarLeft, rowTop + 8, 0, 25}, ui::Colour::HotTrack, ui::Bevel::Raised);
+        ScoreLabel(k) = ui::Label(Client(), {BarLeft + 12, rowTop + 8, 0, 0}, Verdana20, "0", ui::Label::Size::ToText);
+    }
+    Label1.SetOnClick([this] { Label1Click(); });
+    Label3.SetOnClick([this] { Label3Click(); });
+    Label5.SetOnClick([this] { Label5Click(); });
+    Label7.SetOnClick([this] { Label7Click(); });
+    Label9.SetOnClick([this] { Label9Click(); });
+    Label11.SetOnClick([this] { Label11Click(); });
+    Label13.SetOnClick([this] { Label13Click(); });
+    Label15.SetOnClick([this] { Label15Click(); });
+    Label17.SetOnClick([this] { Label17Click(); });
+}
+
+void TForm2::FormShow()
+{
+    TallyScores();
+    for (int k = 1; k <= TypeCount; ++k) {
+        Bar(k).SetWidth(PixelsPerPoint * Scores[k]);
+        ScoreLabel(k).SetCaption(std::to_string(Scores[k]));
+        ScoreLabel(k).SetLeft(Bar(k).Width() + 140);
+        // The chart can be read without seeing it.
+        const std::string name = TypeHeading(*TypeDescriptions[k]) + ": " + std::to_string(Scores[k]);
+        Bar(k).SetAccessibleName(name);
+        ScoreLabel(k).SetAccessibleName(name);
+    }
+    ResultsType = TopType();
+    UpdateDescriptions();
+}
+
+void TForm2::UpdateDescriptions()
+{
+    ResultsType = ClampType(ResultsType);
+    Button1.SetEnabled(ResultsType != 1);
+    Button3.SetEnabled(ResultsType != TypeCount);
+    const TypeDescript& type = *TypeDescriptions[ResultsType];
+    Label31.SetCaption(TypeHeading(type));
+    Label32.SetCaption(type.Description);
+}
+
+void TForm2::SelectType(int type)
+{
+    ResultsType = type;
+    UpdateDescriptions();
+}
+
+void TForm2::Label1Click() { SelectType(1); }
+void TForm2::Label3Click() { SelectType(2); }
+void TForm2::Label5Click() { SelectType(3); }
+void TForm2::Label7Click() { SelectType(4); }
+void TForm2::Label9Click() { SelectType(5); }
+void TForm2::Label11Click() { SelectType(6); }
+void TForm2::Label13Click() { SelectType(7); }
+void TForm2::Label15Click() { SelectType(8); }
+void TForm2::Label17Click() { SelectType(9); }
+
+void TForm2::Button1Click()
+{
+    ResultsType -= 1;
+    UpdateDescriptions();
+}
+
+void TForm2::Button3Click()
+{
+    ResultsType += 1;
+    UpdateDescriptions();
+}
+
+void TForm2::Button2Click()
+{
+    ResetTest();
+    Close1Click();
+}
+
+void TForm2::Button4Click()
+{
+    // Turns the types on, never off.
+    if (!Form1->ShowTypes1.Checked())
+        Form1->ShowTypes1.Click();
+    Form1->Button3.SetCaption("Back to Results");
+    Close1Click();
+}
+
+void TForm2::Button5Click() { OpenDifferentWays(*this); }
+
+void TForm2::Close1Click()
+{
+    Hide();
+    Form1->SetEnabled(true);
+    Form1->BringToFront();
+}
+
+void TForm2::FormClose()
+{
+    Form1->SetEnabled(true);
+    Form1->BringToFront();
+}

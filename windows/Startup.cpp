@@ -1,0 +1,21 @@
+// Start-up of the program.
+#include "windows/Startup.h"
+
+#include "windows/Orvane.h"
+#include "windows/Orvane_About.h"
+#include "windows/Orvane_Instructions.h"
+#include "windows/Orvane_Options.h"
+#include "windows/Orvane_Results.h"
+#include "windows/Orvane_Type_Descriptions.h"
+
+void StartUp(ui::Application& application)
+{
+    application.Initialize();
+    application.SetTitle("Orvane Sampler");
+    application.CreateForm(Form1);
+    application.CreateForm(Form2);
+    application.CreateForm(Form3);
+    application.CreateForm(Form4);
+    application.CreateForm(Form5);
+    application.CreateForm(Form6);
+}
