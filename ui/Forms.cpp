@@ -355,10 +355,15 @@ void Application::Adopt(std::unique_ptr<Form> form)
 
 Form* Application::MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
 
-int Application::Run()
+void Application::ShowMainForm()
 {
     if (Form* main = MainForm())
         main->Show();
+}
+
+int Application::Run()
+{
+    ShowMainForm();
     if (!terminated_)
         QApplication::exec();
     return 0;

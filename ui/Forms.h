@@ -176,6 +176,8 @@ public:
 
     // Shows the main window and dispatches events until it closes.
     int Run();
+    // The first half of Run: shows the main window without entering the event loop.
+    void ShowMainForm();
     bool Terminated() const { return terminated_; }
     Form* MainForm() const;
 
