@@ -1,0 +1,301 @@
+// The program's built-in texts: the 36 questions, the nine type descriptions and the reference texts.
+// Bytes are Windows-1252. An em dash is "\x97" and its literal ends right after it, since a hex escape
+// would otherwise swallow the letters that follow.
+#include "content/Texts.h"
+
+namespace Content {
+
+// Each statement must end its stem as one sentence and, with " (9)" added while types are shown, still
+// wrap to two lines in the 449-pixel statement label. The comment names the types of the two statements.
+const std::array<QuestionText, 36> QuestionTexts{{
+    // 1: The Individualist, The Loyalist
+    {"Most of my life I have been",
+     "someone who feels things deeply and looks for what is most personal and meaningful.",
+     "someone who stands by the people and causes I believe in, and watches out for trouble."},
+    // 2: The Challenger, The Peacemaker
+    {"When someone has tried to push me around, I have usually",
+     "pushed back hard\x97" "nobody gets to treat me like that.",
+     "stayed calm and let it go, since a quarrel seldom seemed worth the upset."},
+    // 3: The Achiever, The Reformer
+    {"At work, what has mattered most to me is",
+     "reaching my goals efficiently and being recognised for what I achieve.",
+     "doing the job properly and by the right standards, even when nobody checks."},
+    // 4: The Investigator, The Enthusiast
+    {"In my free time I have preferred",
+     "to explore a subject on my own until I understand it thoroughly.",
+     "to fill my days with new plans, outings and people, and keep my options open."},
+    // 5: The Helper, The Individualist
+    {"Most of my life I have been",
+     "the one friends turn to, glad to give my time and help to whoever needs it.",
+     "someone who feels different from most people and needs to express who I really am."},
+    // 6: The Loyalist, The Peacemaker
+    {"When a decision has been hard for me, I have",
+     "asked people I trust for advice, then still worried about what might go wrong.",
+     "put it off for a while, trusting that things would work themselves out."},
+    // 7: The Challenger, The Reformer
+    {"When I have been in charge, I have",
+     "taken control, made the decisions quickly and protected my people.",
+     "made sure everything was done correctly and fairly, by the rules."},
+    // 8: The Helper, The Investigator
+    {"With other people, I have usually",
+     "come close quickly, offering warmth, encouragement and practical help.",
+     "kept some distance, watching and listening more than I joined in."},
+    // 9: The Achiever, The Enthusiast
+    {"What has driven me most is",
+     "the wish to excel, to reach my goals and to be admired for what I do.",
+     "the wish to enjoy life to the full and to try everything it has to offer."},
+    // 10: The Individualist, The Peacemaker
+    {"Most of my life I have been",
+     "intense and emotional, with feelings that run deep and change often.",
+     "calm and easygoing, rarely upset and happy to go along with others."},
+    // 11: The Investigator, The Challenger
+    {"When faced with a problem, I have usually",
+     "stepped back to think it through alone\x97" "before doing anything at all.",
+     "tackled it head-on and dealt with whoever stood in my way."},
+    // 12: The Loyalist, The Reformer
+    {"What has worried me most is",
+     "that something might go wrong and find me unprepared.",
+     "that I might make a mistake or fall short of what is right."},
+    // 13: The Helper, The Achiever
+    {"What has driven me most is",
+     "the wish to hear someone say, \"I could not have managed without you.\"",
+     "the wish to be successful and to show what I am capable of."},
+    // 14: The Individualist, The Enthusiast
+    {"When life has disappointed me, I have",
+     "turned inward and let myself feel the loss fully, sometimes for a long time.",
+     "told myself \"never mind\" and found something new to look forward to."},
+    // 15: The Investigator, The Reformer
+    {"I have generally thought of myself as",
+     "a private, thoughtful person who knows a great deal about a few things.",
+     "a serious, principled person who likes things to be done right."},
+    // 16: The Loyalist, The Challenger
+    {"With people in authority, I have",
+     "been wary at first, but loyal once they have earned my trust.",
+     "made it plain that I would not simply be told what to do."},
+    // 17: The Peacemaker, The Helper
+    {"In my relationships, I have",
+     "been accepting and easy to be with, letting others be who they are.",
+     "given a great deal of care, and liked to feel that I am needed."},
+    // 18: The Achiever, The Individualist
+    {"I have cared most about",
+     "succeeding at what I do and being seen as someone who gets things done.",
+     "being myself and expressing my feelings, even when that sets me apart."},
+    // 19: The Loyalist, The Enthusiast
+    {"When planning ahead, I have",
+     "thought through what could go wrong and made sure we had a backup plan.",
+     "kept things open so that I could follow whatever looked most exciting."},
+    // 20: The Helper, The Reformer
+    {"I have felt best about myself when I have",
+     "been there for someone who really needed me.",
+     "done something properly and stayed true to my principles."},
+    // 21: The Challenger, The Achiever
+    {"When I have wanted something, I have",
+     "gone straight after it, whatever the resistance.",
+     "worked out the most efficient way to get it and adapted as needed."},
+    // 22: The Investigator, The Peacemaker
+    {"In a group, I have usually",
+     "stayed on the edge, observing quietly and keeping my thoughts to myself.",
+     "gone along with what most people wanted, so that everyone stayed content."},
+    // 23: The Loyalist, The Helper
+    {"I have found it hard to",
+     "trust people fully until they have proved themselves to me.",
+     "say \"no\" when someone asked for my help."},
+    // 24: The Enthusiast, The Challenger
+    {"My energy has mostly gone into",
+     "having fun, seeing new places and keeping life interesting.",
+     "making things happen my way and standing up to anyone who opposed me."},
+    // 25: The Individualist, The Reformer
+    {"I have found it hard to",
+     "fit in, since I have often felt that others do not really understand me.",
+     "relax while something is still not done properly."},
+    // 26: The Peacemaker, The Enthusiast
+    {"What I have wanted most from life is",
+     "peace of mind, and a life without strain or conflict.",
+     "plenty of variety, fun and freedom, with as few limits as possible."},
+    // 27: The Loyalist, The Achiever
+    {"What I have looked for in a job is",
+     "security, a team I can rely on and a boss who is fair and clear.",
+     "the chance to shine, to move up and to be recognised as one of the best."},
+    // 28: The Investigator, The Individualist
+    {"When I have been upset, I have",
+     "withdrawn to think it over alone, keeping my feelings to myself.",
+     "felt it deeply\x97" "sometimes more deeply than anyone around me could understand."},
+    // 29: The Challenger, The Helper
+    {"When someone close to me has been in trouble",
+     "I have stepped in and dealt with whoever was causing it.",
+     "I have dropped everything to comfort them and look after them."},
+    // 30: The Enthusiast, The Reformer
+    {"A motto that could have been mine is",
+     "\"life is too short to be bored.\"",
+     "\"do it properly or not at all.\""},
+    // 31: The Peacemaker, The Achiever
+    {"When there has been tension around me, I have",
+     "tried to smooth things over, even when that meant ignoring what I wanted.",
+     "stayed focused on getting things done and kept up a confident front."},
+    // 32: The Investigator, The Loyalist
+    {"",
+     "I have needed a good deal of time alone to think, and I have guarded my privacy and my energy.",
+     "I have needed to know where I stand with people, and I have felt best with a solid, safe base."},
+    // 33: The Individualist, The Challenger
+    {"I have generally thought of myself as",
+     "a sensitive, creative person with a rich inner life.",
+     "a strong, independent person who can handle whatever comes."},
+    // 34: The Peacemaker, The Reformer
+    {"When something has gone wrong, I have",
+     "stayed relaxed and trusted that it would all work out in the end.",
+     "felt responsible for putting it right and making sure it would not happen again."},
+    // 35: The Enthusiast, The Helper
+    {"Most of my life I have been",
+     "an optimist, always looking forward to the next good time.",
+     "a giver, happiest when I am helping someone I care about."},
+    // 36: The Achiever, The Investigator
+    {"I have generally thought of myself as",
+     "a capable achiever who can succeed at almost anything.",
+     "an observer, curious about how things work and why."},
+}};
+
+// Each description is one paragraph that the windows wrap: it must fit 305 by 161 pixels in the results
+// window and 289 by 169 in the type descriptions window.
+const std::array<TypeText, 9> TypeTexts{{
+    {"The Reformer",
+     "The upright, exacting type. Ones are conscientious, with a firm sense of right and wrong and a wish "
+     "to improve whatever they touch. They are orderly, reliable and fair, and hold themselves to high "
+     "standards. That strictness can turn harsh: they may judge others sternly, be rigid about details, "
+     "and resent it when others try less hard. Typically they have problems with anger they will not show "
+     "and with impatience. At their Best: wise, tolerant and discerning, they accept that not all can be "
+     "perfect."},
+    {"The Helper",
+     "The warm-hearted, giving type. Twos are caring and generous, quick to see what others need and glad "
+     "to offer their time and help. They make friends easily and remember the small things that matter. "
+     "Yet they may give in order to be loved, find it hard to ask for anything, and feel hurt when their "
+     "care goes unthanked. Typically they have problems with possessiveness and with neglecting their own "
+     "needs. At their Best: unselfish and humble, they love freely, with no strings attached."},
+    {"The Achiever",
+     "The driven, adaptable type. Threes are energetic, confident and goal-minded; they come across well "
+     "and know precisely how to get things done. They motivate others and often rise quickly in their "
+     "field. Because they value success so much, they can become overly concerned with their image and "
+     "lose touch with their feelings. Typically they have problems with workaholism and competitiveness. "
+     "At their Best: sincere and self-accepting, they become a real inspiration to others."},
+    {"The Individualist",
+     "The deep-feeling, expressive type. Fours are emotionally honest, creative and personal; they look "
+     "for meaning in their experience and want to be true to who they really are. They have a gift for "
+     "beauty and for understanding pain. They often feel different from other people, and can withdraw "
+     "into moods, self-pity or longing for what is missing. Typically they have problems with melancholy, "
+     "envy and feeling misunderstood. At their Best: inspired and renewed, they turn their experiences "
+     "into something lasting."},
+    {"The Investigator",
+     "The curious, observant type. Fives are alert, insightful and independent; they want to understand "
+     "how the world works and can concentrate for hours on what interests them. Many become experts in "
+     "their fields. They also tend to hold back, treating their time and energy as scarce, and may live "
+     "more in their heads than in their lives. Typically they have problems with detachment and with "
+     "feeling out of their depth socially. At their Best: clear-sighted visionaries, they open new ways "
+     "of seeing the world."},
+    {"The Loyalist",
+     "The dependable, watchful type. Sixes are responsible, hard-working, loyal and reliable; they value "
+     "security and stand by the people and causes they believe in. They are good at spotting problems "
+     "before they arise. Their alertness can turn to worry: they may doubt themselves, look to others for "
+     "reassurance, and swing between caution and defiance. Typically they have problems with anxiety, "
+     "suspicion and indecision. At their Best: steady and self-reliant, they find their own courage and "
+     "become a rock for others."},
+    {"The Enthusiast",
+     "The lively, adventurous type. Sevens are outgoing, optimistic and curious about everything; they "
+     "love new experiences and see possibilities everywhere. They are quick-minded, playful and fun to be "
+     "with. Always after the next new thing, they may spread themselves too thin, rush from plan to plan "
+     "and avoid whatever is boring or painful. Typically they have problems with impatience, "
+     "impulsiveness and finishing what they start. At their Best: focused and truly grateful, they find "
+     "lasting joy in ordinary life."},
+    {"The Challenger",
+     "The forceful, protective type. Eights are self-confident, strong and direct; they say what they "
+     "think, decide fast and take charge when needed. They stand up for anyone who cannot defend "
+     "themselves. Wanting to control their own lives and disliking any sign of weakness, they can become "
+     "domineering or confrontational, and find it hard to let others close. Typically they have problems "
+     "with their temper and with being vulnerable. At their Best: big-hearted and self-mastering, they "
+     "put their strength at the service of others."},
+    {"The Peacemaker",
+     "The gentle, accommodating type. Nines are patient, receptive and reassuring; they see every side of "
+     "a question and help people get along well. They are good listeners who bring calm to tense "
+     "situations. But wanting to keep the peace, they may go along with others to avoid conflict, play "
+     "down their own wishes and drift into comfortable routines, becoming quietly stubborn if pushed. "
+     "Typically they have problems with inertia and with knowing what they want. At their Best: present, "
+     "steady and fully engaged, they help divided people find common ground."},
+}};
+
+// The instructions box scrolls and wraps any line wider than itself.
+const std::array<std::string_view, 20> InstructionsLines{
+    "Instructions:",
+    "",
+    "This is a forced-choice test. Each question gives you two statements,",
+    "and you choose the one that describes you better. Pick the statement",
+    "that fits you as you have been for most of your life, not only as you",
+    "are today. Answer spontaneously: go with your first honest impression",
+    "rather than analysing each statement at length or looking for",
+    "exceptions. Neither statement has to fit you perfectly; simply choose",
+    "the one that fits you more.",
+    "",
+    "Some questions ask you to make a close call between two ways of",
+    "behaving that may both seem familiar. If you cannot decide on a",
+    "question, leave it and go on; you can come back to it after you have",
+    "answered the others.",
+    "",
+    "The test takes about ten minutes. When all 36 questions are answered,",
+    "click the Score Test button to see a profile graph of your scores. If",
+    "you have answered honestly, your basic type should be among your three",
+    "highest scores. Reading the thumbnail descriptions of the types will",
+    "help you confirm which of them is yours.",
+};
+
+// Shown without scrolling in a 473-pixel box, so every line fits that width unwrapped.
+const std::array<std::string_view, 21> DifferentWaysLines{
+    "The basic way to take the Orvane Sampler is to answer as",
+    "you have behaved for most of your life. After that, taking",
+    "the test again in other ways can be revealing, and",
+    "entertaining too: each way shows you from another angle.",
+    " ",
+    "Whichever way you choose, answer consistently within it, and",
+    "write down the scores you get each time. Your basic type",
+    "should stay your top score, or at least remain among your",
+    "top three, whichever way you answer.",
+    " ",
+    "Here are some points of view you might answer from:",
+    " ",
+    "    * Your own self-image: the way you see yourself.",
+    "    * How others see you: answer as a close friend",
+    "                would answer about you.",
+    "    * As you were at college age.",
+    "    * As you are now, after personal growth work.",
+    "    * At work.",
+    "    * At home.",
+    "    * As your opposite: pick the statement that fits",
+    "                you less, and see which type comes out on top.",
+};
+
+// Every line is centred in a 393-pixel box.
+const std::array<std::string_view, 16> AboutLines{
+    "Orvane Sampler v1.0, August 2009",
+    "",
+    "The Orvane Sampler is a free test. It is also a short",
+    "introduction to the complete version of the test,",
+    "which asks many more questions and gives a fuller",
+    "report for a small fee. The complete test can be",
+    "taken online.",
+    "",
+    "To learn more, please visit our web site at",
+    "www.orvanepress.example",
+    "",
+    "",
+    "Copyright \xA9" " 2009 Orvane Press. All rights reserved.",
+    "This program may be copied and given away freely,",
+    "provided that it is not changed or sold.",
+    "",
+};
+
+// Two paragraphs that the results window wraps into a box of 313 by 137 pixels.
+const std::array<std::string_view, 3> ResultsNoteLines{
+    "You are welcome to take the Orvane Sampler again, free of charge, as often as you like. We recommend "
+    "doing so if your results show ties or are otherwise ambiguous.",
+    "",
+    "Now that your test has been scored, you may want to turn on \"Show Types\" under the \"Options\" menu "
+    "of the test window, to double-check your choices and think them over.",
+};
+
+} // namespace Content
