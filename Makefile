@@ -30,6 +30,9 @@ test-build: deps $(TESTBUILD)/build.ninja
 test: test-build
 	cd $(TESTBUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+bench: release
+	bench/run-bench $(RELEASE)
+
 package: release
 	cd $(RELEASE) && cpack -G DEB
 
