@@ -45,11 +45,11 @@ TForm2::TForm2() : ui::Form({"Orvane Sampler Results", 792, 537, ui::Placement::
     Close1 = AddMenu("File").AddItem("Close");
     Close1.SetOnClick([this] { Close1Click(); });
 
-    Label28 = ui::Label(Client(), {32, 24, 0, 0}, {"Verdana", 27, false}, "Orvane Sampler Results:",
-                        ui::Label::Size::ToText);
+    Label28 = ui::Label(Client(), {32, 24, 0, 0}, {"Verdana", 27, false},
+                        "Orvane Sampler Results:", ui::Label::Size::ToText);
     Panel10 = ui::Panel(Client(), {32, 56, 401, 1}, ui::Colour::Black);
-    Label29 = ui::Label(Client(), {32, 64, 0, 0}, Verdana11, "For a thumbnail description, click on a Type below.",
-                        ui::Label::Size::ToText);
+    Label29 = ui::Label(Client(), {32, 64, 0, 0}, Verdana11,
+                        "For a thumbnail description, click on a Type below.", ui::Label::Size::ToText);
     // The right-hand pane comes first: its controls lead the focus order.
     CreateTypePane();
     CreateChart();
@@ -64,9 +64,11 @@ void TForm2::CreateTypePane()
     Button1 = ui::Button(Client(), {480, 232, 115, 25}, Verdana11, "< Previous Type");
     Button3 = ui::Button(Client(), {608, 232, 115, 25}, Verdana11, "Next Type >");
     Button4 = ui::Button(Client(), {496, 416, 193, 25}, Verdana11, "Review Answers, Show Types");
-    Memo1 = ui::Memo(Client(), {448, 272, 313, 137}, Verdana11, Content::ResultsNoteLines, ui::Memo::Frame::None,
-                     false);
-    Button5 = ui::Button(Client(), {496, 480, 193, 25}, {"MS Sans Serif", 11, false},
+    Memo1 = ui::Memo(Client(), {448, 272, 313, 137}, Verdana11, Content::ResultsNoteLines,
+                     ui::Memo::Frame::None, false);
+    // The window's own face, one pixel smaller: where MS Sans Serif is missing, its stand-in (DejaVu Sans)
+    // runs wider, and at 11 pixels this caption alone is 194 pixels, more than the 193-pixel button.
+    Button5 = ui::Button(Client(), {496, 480, 193, 25}, {"MS Sans Serif", 10, false},
                          "Different Ways to Take the Sampler");
 
     Button1.SetOnClick([this] { Button1Click(); });
@@ -106,10 +108,12 @@ void TForm2::CreateChart()
         TypeLabel(k).SetHandCursor();
         // The type labels can also be reached with Tab and pressed with Space or Enter.
         TypeLabel(k).SetKeyboardPressable();
-        NameLabel(k) = ui::Label(Client(), {32, rowTop + 24, 0, 0}, {"Verdana", 9, false},
-                                 Content::TypeTexts.at(static_cast<std::size_t>(k - 1)).Name, ui::Label::Size::ToText);
+        NameLabel(k) =
+            ui::Label(Client(), {32, rowTop + 24, 0, 0}, {"Verdana", 9, false},
+                      Content::TypeTexts.at(static_cast<std::size_t>(k - 1)).Name, ui::Label::Size::ToText);
         Bar(k) = ui::Panel(Client(), {BarLeft, rowTop + 8, 0, 25}, ui::Colour::HotTrack, ui::Bevel::Raised);
-        ScoreLabel(k) = ui::Label(Client(), {BarLeft + 12, rowTop + 8, 0, 0}, Verdana20, "0", ui::Label::Size::ToText);
+        ScoreLabel(k) =
+            ui::Label(Client(), {BarLeft + 12, rowTop + 8, 0, 0}, Verdana20, "0", ui::Label::Size::ToText);
     }
     Label1.SetOnClick([this] { Label1Click(); });
     Label3.SetOnClick([this] { Label3Click(); });
