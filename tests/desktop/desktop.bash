@@ -1,0 +1,349 @@
+# A private X desktop for the program (Xvfb with openbox), the program run on it, and the
+# means to read what a user sees (xwininfo, xprop) and to act as a user does (xdotool).
+# Shared by tests/desktop/run-desktop-tests and scripts/screenshots; sourced, not run.
+#
+# The caller sets WORK (an empty private directory), PROGRAM (the program file) and SCALE (the
+# Qt scale factor the program runs at, 1 unless set), then calls start_desktop WIDTH HEIGHT and,
+# on every way out, stop_desktop. Window ids are decimal, as xdotool prints them.
+# shellcheck shell=bash disable=SC2016,SC2034  # commands in single quotes for poll; results read by the caller
+
+DESKTOP_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+SCALE=${SCALE:-1}
+XVFB_PID=
+WM_PID=
+PROGRAM_PID=
+
+# Tool and the Debian package that brings it.
+check_desktop_tools() {
+    local pair missing=0
+    for pair in Xvfb:xvfb openbox:openbox xdotool:xdotool xwininfo:x11-utils xprop:x11-utils \
+        import:imagemagick strace:strace; do
+        if ! command -v "${pair%%:*}" >/dev/null; then
+            echo "missing tool ${pair%%:*} (Debian package ${pair#*:})" >&2
+            missing=1
+        fi
+    done
+    return $missing
+}
+
+# poll SECONDS COMMAND...: runs COMMAND until it succeeds; fails after SECONDS.
+poll() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
+# holds TRIES COMMAND...: COMMAND succeeds every time it is tried, TRIES times 50 ms apart.
+holds() {
+    local tries=$1
+    shift
+    while ((tries-- > 0)); do
+        "$@" || return 1
+        sleep 0.05
+    done
+}
+
+# stop_pid PID: everything started here is stopped by its own process id.
+stop_pid() {
+    local pid=$1
+    [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null || return 0
+    kill "$pid" 2>/dev/null
+    for _ in $(seq 1 40); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.05
+    done
+    kill -KILL "$pid" 2>/dev/null
+}
+
+# stop_program PID: the program, and first the processes it started (strace's tracee: strace
+# stopped on its own would leave it running).
+stop_program() {
+    local child
+    for child in $(cat /proc/"$1"/task/*/children 2>/dev/null); do
+        stop_pid "$child"
+    done
+    stop_pid "$1"
+}
+
+stop_desktop() {
+    [[ -s $WORK/program.pid ]] && stop_program "$(cat "$WORK/program.pid")"
+    stop_pid "$WM_PID"
+    stop_pid "$XVFB_PID"
+}
+
+# ---------------------------------------------------------------------------------------------
+# The desktop.
+
+# start_desktop WIDTH HEIGHT: Xvfb on a free display (it writes the display's number once it
+# accepts connections), then openbox; sets DISPLAY.
+start_desktop() {
+    Xvfb -displayfd 3 -screen 0 "$1x$2x24" -nolisten tcp -noreset \
+        3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    if ! poll 20 grep -qx '[0-9][0-9]*' "$WORK/display"; then
+        echo "Xvfb did not start:" >&2
+        cat "$WORK/xvfb.log" >&2
+        return 1
+    fi
+    DISPLAY=":$(head -n 1 "$WORK/display")"
+    export DISPLAY
+
+    # openbox with a configuration of its own, so the frame, the title-bar buttons and the
+    # Alt+F4 binding do not depend on the machine's defaults.
+    cat >"$WORK/openbox.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
+  <placement><policy>Smart</policy></placement>
+  <theme><name>Clearlooks</name><titleLayout>NLIMC</titleLayout></theme>
+  <desktops><number>1</number></desktops>
+  <keyboard>
+    <keybind key="A-F4"><action name="Close"/></keybind>
+  </keyboard>
+  <mouse>
+    <context name="Titlebar">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Left" action="Drag"><action name="Move"/></mousebind>
+    </context>
+    <context name="Client">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+    </context>
+    <context name="Close">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Left" action="Click"><action name="Close"/></mousebind>
+    </context>
+  </mouse>
+</openbox_config>
+EOF
+    openbox --sm-disable --config-file "$WORK/openbox.xml" >"$WORK/openbox.log" 2>&1 &
+    WM_PID=$!
+    if ! poll 20 wm_ready; then
+        echo "openbox did not start:" >&2
+        cat "$WORK/openbox.log" >&2
+        return 1
+    fi
+
+    [[ -d $WORK/runtime ]] || mkdir -m 700 "$WORK/runtime"
+    # The program runs in the environment of a plain X session.
+    PROGRAM_ENV=(
+        env -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR -u QT_FONT_DPI -u QT_STYLE_OVERRIDE
+        -u QT_QPA_PLATFORMTHEME -u XDG_CURRENT_DESKTOP -u WAYLAND_DISPLAY
+        # Session management would have libSM write ~/.ICEauthority: the session's doing, not ours.
+        -u SESSION_MANAGER
+        "DISPLAY=$DISPLAY" QT_QPA_PLATFORM=xcb "QT_SCALE_FACTOR=$SCALE"
+        # A desktop session provides a private runtime directory; without one Qt makes /tmp/runtime-$USER.
+        "XDG_RUNTIME_DIR=$WORK/runtime"
+        # Without a session bus, libdbus would start dbus-launch to make one (a daemon that outlives
+        # the run and writes under ~/.dbus); a bus that is not there keeps the run self-contained.
+        "DBUS_SESSION_BUS_ADDRESS=unix:path=$WORK/no-session-bus"
+        "LSAN_OPTIONS=suppressions=$DESKTOP_LIB_DIR/../lsan.supp:print_suppressions=0"
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    )
+}
+
+wm_ready() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]]; }
+
+# ---------------------------------------------------------------------------------------------
+# The program.
+
+# start_program: a fresh run of the program, its output kept in $WORK/program.log.
+start_program() {
+    "${PROGRAM_ENV[@]}" ASAN_OPTIONS=detect_leaks=1 "$PROGRAM" >"$WORK/program.log" 2>&1 &
+    PROGRAM_PID=$!
+    echo "$PROGRAM_PID" >"$WORK/program.pid"
+}
+
+# wait_exit SECONDS: waits for the program to end and sets EXIT_STATUS.
+wait_exit() {
+    poll "$1" eval '! kill -0 "$PROGRAM_PID" 2>/dev/null' || return 1
+    EXIT_STATUS=0
+    wait "$PROGRAM_PID" || EXIT_STATUS=$?
+    : >"$WORK/program.pid"
+}
+
+program_running() { kill -0 "$PROGRAM_PID" 2>/dev/null; }
+
+# ---------------------------------------------------------------------------------------------
+# Reading the desktop.
+
+window_title() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
+
+# find_window TITLE: the mapped window whose title is exactly TITLE (xdotool's pattern ignores
+# case; the title read back does not).
+find_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+        if [[ $(window_title "$id") == "$1" ]]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# wait_window TITLE: the id of the window titled TITLE once it is mapped.
+wait_window() {
+    local deadline=$((SECONDS + 30)) id
+    until id=$(find_window "$1"); do
+        ((SECONDS < deadline)) || return 1
+        program_running || return 1
+        sleep 0.05
+    done
+    echo "$id"
+}
+
+# geometry ID: sets X Y (client window on screen), W H (client window size) and MAPPED.
+geometry() {
+    local info
+    info=$(xwininfo -id "$1" 2>/dev/null) || return 1
+    X=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+    Y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+    W=$(awk '/^ *Width:/ {print $2}' <<<"$info")
+    H=$(awk '/^ *Height:/ {print $2}' <<<"$info")
+    MAPPED=$(awk '/Map State:/ {print $3}' <<<"$info")
+}
+
+# frame ID: sets FL FR FT FB from _NET_FRAME_EXTENTS (left, right, top, bottom).
+frame() {
+    local values
+    values=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^_NET_FRAME_EXTENTS(CARDINAL) = //p')
+    [[ -n $values ]] || return 1
+    IFS=', ' read -r FL FR FT FB <<<"$values"
+}
+
+# outer ID: sets OL OT OW OH, the outer frame's left, top, width and height.
+outer() {
+    geometry "$1" && frame "$1" || return 1
+    OL=$((X - FL))
+    OT=$((Y - FT))
+    OW=$((W + FL + FR))
+    OH=$((H + FT + FB))
+}
+
+root_list() {
+    local id
+    for id in $(xprop -root "$1" | sed -n 's/.*# //p' | tr ',' ' '); do
+        printf '%d ' "$id"
+    done
+}
+
+# The window manager's stacking order, bottom first, and its list of windows.
+stacking() { root_list _NET_CLIENT_LIST_STACKING; }
+client_list() { root_list _NET_CLIENT_LIST; }
+
+active_window() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p')" 2>/dev/null; }
+
+on_top() {
+    local s
+    s=$(stacking)
+    [[ ${s% } == *"$1" ]]
+}
+is_active() { [[ $(active_window) == "$1" ]]; }
+on_top_and_active() { on_top "$1" && is_active "$1"; }
+is_unmapped() { geometry "$1" || return 0; [[ $MAPPED != IsViewable ]]; }
+
+# below A B: A stands lower than B in the stacking order.
+below() {
+    local id a=-1 b=-1 i=0
+    for id in $(stacking); do
+        [[ $id == "$1" ]] && a=$i
+        [[ $id == "$2" ]] && b=$i
+        i=$((i + 1))
+    done
+    ((a >= 0 && b >= 0 && a < b))
+}
+
+describe_stacking() {
+    local id names=()
+    for id in $(stacking); do names+=("\"$(window_title "$id")\""); done
+    echo "stacking (bottom first): ${names[*]}; active: \"$(window_title "$(active_window)")\""
+}
+
+# The program's mapped pop-up windows (menus), as decimal ids: the window manager puts every
+# other window of the program into a frame, so only pop-ups are children of the root window.
+popups() { xdotool search --onlyvisible --maxdepth 1 --classname '^orvane-sampler$' 2>/dev/null; }
+
+no_popup() { [[ -z $(popups) ]]; }
+
+# new_popup IDS: a mapped pop-up that is none of IDS.
+new_popup() {
+    local id
+    for id in $(popups); do
+        if [[ " $1 " != *" $id "* ]]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# ---------------------------------------------------------------------------------------------
+# Acting as a person would. Positions inside a window are given as the program lays it out, at
+# scale 1.
+
+# menu_bar_height ID CLIENT_HEIGHT: the height of the menu bar above the window's client area.
+menu_bar_height() { geometry "$1" && echo $((H - $2 * SCALE)); }
+
+# click_client ID CLIENT_HEIGHT X Y: a left click at X, Y of the window's client area, which
+# stands below its menu bar.
+click_client() {
+    local menu
+    menu=$(menu_bar_height "$1" "$2")
+    xdotool mousemove --window "$1" $(($3 * SCALE)) $(($4 * SCALE + menu)) click 1
+}
+
+# click_title ID: a left click in the middle of the window's title bar.
+click_title() {
+    outer "$1" || return 1
+    xdotool mousemove $((OL + OW / 2)) $((OT + FT / 2)) click 1
+}
+
+# click_close_button ID: a left click on the close button at the right end of the title bar.
+click_close_button() {
+    outer "$1" || return 1
+    # Climb from the client window to openbox's frame, the ancestor that is a child of the root.
+    local frame_id=$1 parent root best
+    root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+    while parent=$(xwininfo -tree -id "$frame_id" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p') &&
+        [[ -n $parent && $parent != "$root" ]]; do
+        frame_id=$parent
+    done
+    # The title bar's buttons are small square windows inside the title band; close is the last.
+    best=$(xwininfo -id "$frame_id" -tree |
+        sed -n 's/.* \([0-9]*\)x\([0-9]*\)+-*[0-9]*+-*[0-9]*  +\(-*[0-9]*\)+\(-*[0-9]*\)$/\1 \2 \3 \4/p' |
+        awk -v top="$OT" -v band="$FT" '$1 == $2 && $1 >= 8 && $1 <= 32 && $4 >= top && $4 + $2 <= top + band \
+            { if ($3 > bx) { bx = $3; by = $4; bs = $1 } } END { if (bx) print bx + int(bs / 2), by + int(bs / 2) }')
+    [[ -n $best ]] || return 1
+    xdotool mousemove "${best% *}" "${best#* }" click 1
+}
+
+# choose_menu ID MENU ITEM ITEMS: opens the first menu of the window's menu bar with a click,
+# moves MENU menus to the right with the arrow key and clicks item ITEM of the ITEMS items of
+# that menu.
+choose_menu() {
+    local window=$1 steps=$2 item=$3 items=$4 popup='' seen=''
+    xdotool mousemove --window "$window" $((12 * SCALE)) $((8 * SCALE)) click 1
+    poll 5 eval 'popup=$(new_popup "")' || return 1
+    for _ in $(seq 1 "$steps"); do
+        seen="$seen $popup"
+        xdotool key Right
+        poll 5 eval 'popup=$(new_popup "$seen")' || return 1
+    done
+    geometry "$popup" || return 1
+    # The items share the menu's height evenly but for a thin margin: aim at the item's middle.
+    xdotool mousemove $((X + W / 2)) $((Y + (2 * item - 1) * H / (2 * items))) click 1
+    poll 5 no_popup
+}
+
+# settle: a marker that the program has handled every earlier input, without a click (a click
+# on a window has Qt ask for its activation, which raises it). Alt and Down open the first menu
+# of the focused window's menu bar once the program reads them; Escape closes it again.
+settle() {
+    xdotool key alt Down
+    poll 10 eval '[[ -n $(popups) ]]' || return 1
+    xdotool key Escape Escape
+    poll 5 no_popup
+}
