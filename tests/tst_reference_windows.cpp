@@ -126,10 +126,11 @@ void ClickButton(const ui::Button& button)
     QTest::mouseClick(button.Widget(), Qt::LeftButton);
 }
 
-void Activate(const ui::Form& form)
+// Makes a window the active one, as a click on it would.
+bool Activate(const ui::Form& form)
 {
     form.Widget()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.Widget()));
+    return QTest::qWaitForWindowActive(form.Widget());
 }
 
 QAction* FindAction(const QList<QAction*>& actions, const QString& text)
@@ -288,7 +289,7 @@ void TestReferenceWindows::commandOnACoveredWindow()
     QVERIFY(QTest::qWaitForWindowActive(window->Widget()));
     MoveTo(*window, {150, 130});
     // The test window goes over it.
-    Activate(*Form1);
+    QVERIFY(Activate(*Form1));
     QVERIFY(!window->Active());
 
     Run(command);
@@ -324,7 +325,7 @@ void TestReferenceWindows::differentWaysFromTheResultsStandsBesideThem()
 
     // Open already and moved by the user: the button only brings it to the front.
     MoveTo(*Form6, {300, 310});
-    Activate(*Form2);
+    QVERIFY(Activate(*Form2));
     ClickButton(Form2->Button5);
     QTRY_VERIFY(Form6->Active());
     QCOMPARE(Corner(*Form6), QPoint(300, 310));
@@ -413,7 +414,7 @@ void TestReferenceWindows::ctrlIFromTheAboutWindow()
     Run(AboutCommand);
     if (resultsUp) {
         QVERIFY(ScoreAllFirstStatements());
-        Activate(*Form5);
+        QVERIFY(Activate(*Form5));
     }
     QVERIFY(QTest::qWaitForWindowActive(Form5->Widget()));
 
