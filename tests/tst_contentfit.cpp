@@ -84,6 +84,8 @@ private slots:
     void aboutLineFitsUnwrapped_data();
     void aboutLineFitsUnwrapped();
     void aboutTextFitsItsBox();
+    void instructionsLineFitsUnwrapped_data();
+    void instructionsLineFitsUnwrapped();
     void differentWaysLineFitsUnwrapped_data();
     void differentWaysLineFitsUnwrapped();
     void differentWaysTextFitsItsBox();
@@ -186,6 +188,22 @@ void TextsFitTest::aboutTextFitsItsBox()
 {
     const QRect rect = WrappedRect(Font("Verdana", 11), 393, Joined(Content::AboutLines));
     QVERIFY2(rect.height() <= 209, qPrintable(QStringLiteral("needs %1 pixels").arg(rect.height())));
+}
+
+void TextsFitTest::instructionsLineFitsUnwrapped_data()
+{
+    QTest::addColumn<QString>("line");
+    for (std::size_t i = 0; i < Content::InstructionsLines.size(); ++i)
+        QTest::addRow("line %d", static_cast<int>(i + 1)) << FromWindows1252(Content::InstructionsLines[i]);
+}
+
+// The instructions box is 401 pixels wide; its sunken frame, scroll bar and text margins leave 377.
+// A line wider than that would leave a single word on a line of its own.
+void TextsFitTest::instructionsLineFitsUnwrapped()
+{
+    QFETCH(QString, line);
+    const int width = QFontMetrics(Font("MS Sans Serif", 11)).horizontalAdvance(line);
+    QVERIFY2(width <= 377, qPrintable(QString::number(width) + " pixels: " + line));
 }
 
 void TextsFitTest::differentWaysLineFitsUnwrapped_data()

@@ -35,7 +35,7 @@ RandomBits ClockSeededBits()
 
 std::function<RandomBits()> RandomFillSource = ClockSeededBits;
 
-TForm1::TForm1() : ui::Form({"Orvane Sampler Test", 609, 569, ui::Placement::DesktopCenter, false, {}})
+TForm1::TForm1() : ui::Form({"Orvane Sampler Test", 609, 569, ui::Placement::DesktopCenter, false})
 {
     CreateMenu();
     Image1 = ui::Image(Client(), 32, 24, ":/images/logo.png");

@@ -40,7 +40,7 @@ int TopType()
     return best;
 }
 
-TForm2::TForm2() : ui::Form({"Orvane Sampler Results", 792, 537, ui::Placement::DesktopCenter, false, {}})
+TForm2::TForm2() : ui::Form({"Orvane Sampler Results", 792, 537, ui::Placement::DesktopCenter, false})
 {
     Close1 = AddMenu("File").AddItem("Close");
     Close1.SetOnClick([this] { Close1Click(); });
