@@ -36,5 +36,8 @@ bench: release
 package: release
 	cd $(RELEASE) && cpack -G DEB
 
+screenshots: release
+	scripts/screenshots $(RELEASE)/app/orvane-sampler
+
 clean:
 	rm -rf $(BUILD)
