@@ -81,7 +81,10 @@ ui::Form* FormNumber(int n)
     return forms[n - 1];
 }
 
-std::string FormName(int n) { return "Form" + std::to_string(n); }
+std::string FormName(int n)
+{
+    return "Form" + std::to_string(n);
+}
 
 // What the user sees of the program between two events, enough to judge what an event changed.
 struct Snapshot {
@@ -148,7 +151,8 @@ private:
     std::optional<std::string> CheckAnswers(const Snapshot& before, const Snapshot& after);
     std::optional<std::string> CheckResults(const Snapshot& before, const Snapshot& after);
     std::optional<std::string> CheckTypeBrowser();
-    std::optional<std::string> CheckWindows(const Snapshot& before, const Snapshot& after, const Event& event);
+    std::optional<std::string> CheckWindows(const Snapshot& before, const Snapshot& after,
+                                            const Event& event);
     void WatchCommands();
     void PlantDefect();
 
@@ -161,8 +165,7 @@ private:
     int Below(int n) { return static_cast<int>(Draw() % static_cast<quint64>(n)); }
     int Between(int low, int high) { return low + Below(high - low + 1); }
     bool OneIn(int n) { return Below(n) == 0; }
-    template <class T>
-    const T& Pick(const std::vector<T>& items)
+    template <class T> const T& Pick(const std::vector<T>& items)
     {
         return items[static_cast<std::size_t>(Below(static_cast<int>(items.size())))];
     }
@@ -348,8 +351,8 @@ Event Monkey::Click(bool onControl)
         const bool buttonsOnly = OneIn(2);
         std::vector<QWidget*> controls;
         for (QWidget* child : window->findChildren<QWidget*>()) {
-            if (!child->isWindow() && child->isVisibleTo(window) && child->width() > 0 && child->height() > 0 &&
-                (!buttonsOnly || qobject_cast<QAbstractButton*>(child)))
+            if (!child->isWindow() && child->isVisibleTo(window) && child->width() > 0 &&
+                child->height() > 0 && (!buttonsOnly || qobject_cast<QAbstractButton*>(child)))
                 controls.push_back(child);
         }
         if (!controls.empty()) {
@@ -359,8 +362,8 @@ Event Monkey::Click(bool onControl)
     }
     QWidget* under = window->childAt(point);
     Event event{Kind::Click,
-                "click " + FormName(n) + " at (" + std::to_string(point.x()) + "," + std::to_string(point.y()) +
-                    ") on " + Describe(under ? under : window),
+                "click " + FormName(n) + " at (" + std::to_string(point.x()) + "," +
+                    std::to_string(point.y()) + ") on " + Describe(under ? under : window),
                 n,
                 {}};
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
@@ -428,7 +431,8 @@ Event Monkey::Key()
     }
     if (roll < 88) {
         const bool up = OneIn(2);
-        return KeyTo(target, up ? Qt::Key_PageUp : Qt::Key_PageDown, Qt::NoModifier, up ? "Page Up" : "Page Down");
+        return KeyTo(target, up ? Qt::Key_PageUp : Qt::Key_PageDown, Qt::NoModifier,
+                     up ? "Page Up" : "Page Down");
     }
     if (roll < 93) {
         // Mostly the letters of the menus and their items.
@@ -456,8 +460,9 @@ Event Monkey::Wheel()
     const int amount = roll < 60 ? 120 : roll < 85 ? Between(10, 110) : 120 * Between(2, 3);
     const int delta = sign * amount;
     Event event{Kind::Wheel,
-                "wheel " + std::to_string(delta) + " over " + FormName(n) + " at (" + std::to_string(point.x()) +
-                    "," + std::to_string(point.y()) + ") on " + Describe(window->childAt(point)),
+                "wheel " + std::to_string(delta) + " over " + FormName(n) + " at (" +
+                    std::to_string(point.x()) + "," + std::to_string(point.y()) + ") on " +
+                    Describe(window->childAt(point)),
                 n,
                 {}};
     // Qt 6.4 queues wheel events from the platform; the flush delivers this one now.
@@ -490,7 +495,9 @@ Event Monkey::MenuCommand()
     if (action == Form1->Exit1.Action() && !OneIn(200))
         std::tie(menu, action) = items.front();
     Event event{Kind::Menu,
-                "menu " + FormName(n) + " " + menu->title().toStdString() + " > " + action->text().toStdString(), n,
+                "menu " + FormName(n) + " " + menu->title().toStdString() + " > " +
+                    action->text().toStdString(),
+                n,
                 {}};
     action->trigger();
     return event;
@@ -522,8 +529,8 @@ Event Monkey::MoveWindow()
     // The offscreen platform pushes a window whose client area would leave the screen's top or
     // left edge back onto it, so moves stay right of and below the corner.
     const QPoint to(Between(0, 720), Between(0, 720));
-    Event event{Kind::Move, "move " + FormName(n) + " to (" + std::to_string(to.x()) + "," +
-                                std::to_string(to.y()) + ")",
+    Event event{Kind::Move,
+                "move " + FormName(n) + " to (" + std::to_string(to.x()) + "," + std::to_string(to.y()) + ")",
                 n, to};
     if (OneIn(2)) {
         form->SetLeft(to.x());
@@ -542,6 +549,8 @@ Event Monkey::Activate()
     return event;
 }
 
+// The mix: nearly half clicks, a quarter keys, then wheel notches, menu commands, title-bar
+// closes, moves and activations.
 Event Monkey::NextEvent()
 {
     const int roll = Below(1000);
@@ -565,9 +574,12 @@ Event Monkey::NextEvent()
 // The program's signals tell the suite which commands ran during an event.
 void Monkey::WatchCommands()
 {
-    ui::MenuItem* items[] = {&Form1->ResetTest1,       &Form1->Exit1,
-                             &Form1->ShowTypes1,       &Form1->ypeDescriptions1,
-                             &Form1->DifferentWaystoTaketheSampler1, &Form1->Instructions1,
+    ui::MenuItem* items[] = {&Form1->ResetTest1,
+                             &Form1->Exit1,
+                             &Form1->ShowTypes1,
+                             &Form1->ypeDescriptions1,
+                             &Form1->DifferentWaystoTaketheSampler1,
+                             &Form1->Instructions1,
                              &Form1->About1};
     for (ui::MenuItem* item : items) {
         QAction* action = item->Action();
@@ -612,8 +624,7 @@ private:
 void Monkey::PlantDefect()
 {
     switch (options_.Plant) {
-    case Defect::None:
-        break;
+    case Defect::None: break;
     case Defect::RedrawSaves: {
         ui::RadioButton* radios[] = {&Form1->RadioButton1, &Form1->RadioButton2, &Form1->RadioButton3,
                                      &Form1->RadioButton4, &Form1->RadioButton5, &Form1->RadioButton6,
@@ -644,7 +655,8 @@ void Monkey::PlantDefect()
         break;
     }
     case Defect::AboutCloseEnds:
-        new OnEvent(Form5->Widget(), QEvent::Close, [] { QMetaObject::invokeMethod(Form1->Widget(), "close"); });
+        new OnEvent(Form5->Widget(), QEvent::Close,
+                    [] { QMetaObject::invokeMethod(Form1->Widget(), "close"); });
         break;
     }
 }
@@ -661,13 +673,16 @@ std::optional<std::string> Monkey::CheckTestWindow(const Snapshot& before, const
 {
     if (PageStart < 1 || PageStart > LastPageStart)
         return "PageStart is " + std::to_string(PageStart) + ", outside 1 to 33";
-    const std::string page = "Questions " + std::to_string(PageStart) + "-" + std::to_string(PageStart + 3) + " of 36";
+    const std::string page =
+        "Questions " + std::to_string(PageStart) + "-" + std::to_string(PageStart + 3) + " of 36";
     if (Form1->Label2.Caption() != page)
-        return "the page text reads \"" + Form1->Label2.Caption() + "\" with PageStart " + std::to_string(PageStart);
-    if (Form1->ScrollBar1.Position() != PageStart)
-        return "the scroll bar stands at " + std::to_string(Form1->ScrollBar1.Position()) + " with PageStart " +
+        return "the page text reads \"" + Form1->Label2.Caption() + "\" with PageStart " +
                std::to_string(PageStart);
-    if (Form1->Button1.Enabled() != (PageStart != 1) || Form1->Button2.Enabled() != (PageStart != LastPageStart))
+    if (Form1->ScrollBar1.Position() != PageStart)
+        return "the scroll bar stands at " + std::to_string(Form1->ScrollBar1.Position()) +
+               " with PageStart " + std::to_string(PageStart);
+    if (Form1->Button1.Enabled() != (PageStart != 1) ||
+        Form1->Button2.Enabled() != (PageStart != LastPageStart))
         return "the page buttons' enabled states do not fit PageStart " + std::to_string(PageStart);
 
     ui::Label* headings[] = {&Form1->Label1, &Form1->Label6, &Form1->Label9, &Form1->Label12};
@@ -690,8 +705,8 @@ std::optional<std::string> Monkey::CheckTestWindow(const Snapshot& before, const
                    (ShowTypes ? "on" : "off") + "): \"" + firsts[i]->Caption() + "\"";
         const int answer = after.Answers[q.Number];
         if (radios[i][0]->Checked() != (answer == 1) || radios[i][1]->Checked() != (answer == 2))
-            return slot + " has its radio buttons " + (radios[i][0]->Checked() ? "checked" : "unchecked") + "/" +
-                   (radios[i][1]->Checked() ? "checked" : "unchecked") + " for the stored answer " +
+            return slot + " has its radio buttons " + (radios[i][0]->Checked() ? "checked" : "unchecked") +
+                   "/" + (radios[i][1]->Checked() ? "checked" : "unchecked") + " for the stored answer " +
                    std::to_string(answer);
     }
 
@@ -702,22 +717,24 @@ std::optional<std::string> Monkey::CheckTestWindow(const Snapshot& before, const
         return "AnsweredCount is " + std::to_string(AnsweredCount) + " with " + std::to_string(count) +
                " questions answered";
     if (Form1->Label3.Caption() != "Answered " + std::to_string(count) + " of 36")
-        return "the counter reads \"" + Form1->Label3.Caption() + "\" with " + std::to_string(count) + " answered";
+        return "the counter reads \"" + Form1->Label3.Caption() + "\" with " + std::to_string(count) +
+               " answered";
     if (Form1->Button3.Enabled() != (count == QuestionCount))
         return std::string("the Score button is ") + (Form1->Button3.Enabled() ? "enabled" : "disabled") +
                " with " + std::to_string(count) + " answered";
     if (ShowTypes != Form1->ShowTypes1.Checked())
-        return std::string("ShowTypes is ") + (ShowTypes ? "true" : "false") + " but the Show Types item is " +
-               (Form1->ShowTypes1.Checked() ? "checked" : "unchecked");
-    if (KeyBuffer.size() > AccessCode.size() + 1 || KeyBuffer.compare(0, before.Keys.size(), before.Keys) != 0)
+        return std::string("ShowTypes is ") + (ShowTypes ? "true" : "false") +
+               " but the Show Types item is " + (Form1->ShowTypes1.Checked() ? "checked" : "unchecked");
+    if (KeyBuffer.size() > AccessCode.size() + 1 ||
+        KeyBuffer.compare(0, before.Keys.size(), before.Keys) != 0)
         return "the key buffer went from \"" + before.Keys + "\" to \"" + KeyBuffer + "\"";
     const bool codeTyped = KeyBuffer.size() >= AccessCode.size() && KeyBuffer.compare(0, 6, AccessCode) == 0;
     if (Form1->Button5.Visible() != codeTyped)
         return std::string("\"Randomize\" is ") + (Form1->Button5.Visible() ? "shown" : "hidden") +
                " with the key buffer \"" + KeyBuffer + "\"";
     if (Form1->Button3.Caption() != expectedScoreCaption_)
-        return "the Score button reads \"" + Form1->Button3.Caption() + "\" where \"" + expectedScoreCaption_ +
-               "\" was due";
+        return "the Score button reads \"" + Form1->Button3.Caption() + "\" where \"" +
+               expectedScoreCaption_ + "\" was due";
     return std::nullopt;
 }
 
@@ -758,8 +775,8 @@ std::optional<std::string> Monkey::CheckAnswers(const Snapshot& before, const Sn
                    std::to_string(changed.front());
         for (const int q : changed) {
             if (q < before.Page || q > before.Page + 3)
-                return "question " + std::to_string(q) + " was answered while page " + std::to_string(before.Page) +
-                       " was shown";
+                return "question " + std::to_string(q) + " was answered while page " +
+                       std::to_string(before.Page) + " was shown";
         }
     }
 
@@ -786,15 +803,16 @@ std::optional<std::string> Monkey::CheckResults(const Snapshot& before, const Sn
     for (int k = 1; k <= TypeCount; ++k) {
         sum += Scores[k];
         if (Scores[k] != tally[k])
-            return "type " + std::to_string(k) + " scores " + std::to_string(Scores[k]) + " where the answers give " +
-                   std::to_string(tally[k]);
+            return "type " + std::to_string(k) + " scores " + std::to_string(Scores[k]) +
+                   " where the answers give " + std::to_string(tally[k]);
         if (Form2->Bar(k).Width() != 30 * Scores[k])
             return "the bar of type " + std::to_string(k) + " is " + std::to_string(Form2->Bar(k).Width()) +
                    " wide for a score of " + std::to_string(Scores[k]);
         if (Form2->ScoreLabel(k).Caption() != std::to_string(Scores[k]) ||
             Form2->ScoreLabel(k).Left() != Form2->Bar(k).Width() + 140)
-            return "the score label of type " + std::to_string(k) + " reads \"" + Form2->ScoreLabel(k).Caption() +
-                   "\" at left " + std::to_string(Form2->ScoreLabel(k).Left());
+            return "the score label of type " + std::to_string(k) + " reads \"" +
+                   Form2->ScoreLabel(k).Caption() + "\" at left " +
+                   std::to_string(Form2->ScoreLabel(k).Left());
     }
     if (sum != QuestionCount)
         return "the scores add up to " + std::to_string(sum) + " while the results window is up";
@@ -809,8 +827,10 @@ std::optional<std::string> Monkey::CheckResults(const Snapshot& before, const Sn
                    std::to_string(top);
     }
     if (Form2->Label31.Caption() != TypeHeading(*TypeDescriptions[ResultsType]))
-        return "the results heading reads \"" + Form2->Label31.Caption() + "\" for type " + std::to_string(ResultsType);
-    if (Form2->Button1.Enabled() != (ResultsType != 1) || Form2->Button3.Enabled() != (ResultsType != TypeCount))
+        return "the results heading reads \"" + Form2->Label31.Caption() + "\" for type " +
+               std::to_string(ResultsType);
+    if (Form2->Button1.Enabled() != (ResultsType != 1) ||
+        Form2->Button3.Enabled() != (ResultsType != TypeCount))
         return "the type buttons' enabled states do not fit type " + std::to_string(ResultsType);
     return std::nullopt;
 }
@@ -824,12 +844,14 @@ std::optional<std::string> Monkey::CheckTypeBrowser()
     if (Form4->Label1.Caption() != TypeHeading(*TypeDescriptions[BrowseType]))
         return "the type descriptions heading reads \"" + Form4->Label1.Caption() + "\" for type " +
                std::to_string(BrowseType);
-    if (Form4->Button1.Enabled() != (BrowseType != 1) || Form4->Button2.Enabled() != (BrowseType != TypeCount))
+    if (Form4->Button1.Enabled() != (BrowseType != 1) ||
+        Form4->Button2.Enabled() != (BrowseType != TypeCount))
         return "the browser's buttons' enabled states do not fit type " + std::to_string(BrowseType);
     return std::nullopt;
 }
 
-std::optional<std::string> Monkey::CheckWindows(const Snapshot& before, const Snapshot& after, const Event& event)
+std::optional<std::string> Monkey::CheckWindows(const Snapshot& before, const Snapshot& after,
+                                                const Event& event)
 {
     for (int n = 1; n <= WindowCount; ++n) {
         if (!windows_[n] || FormNumber(n)->Widget() != windows_[n])
@@ -853,7 +875,8 @@ std::optional<std::string> Monkey::CheckWindows(const Snapshot& before, const Sn
     }
     if (!lockedCommands_.empty()) {
         // Review Answers turns Show Types on from the results window; nothing else may run.
-        const bool reviewOnly = review_ && lockedCommands_.size() == 1 && lockedCommands_.front() == "Show Types";
+        const bool reviewOnly =
+            review_ && lockedCommands_.size() == 1 && lockedCommands_.front() == "Show Types";
         if (!reviewOnly)
             return "the test window's command " + Join(lockedCommands_) + " ran while it was disabled";
     }
@@ -882,8 +905,8 @@ std::optional<std::string> Monkey::CheckWindows(const Snapshot& before, const Sn
         const QPoint now = after.Position[n];
         if (event.What == Kind::Move && event.Window == n) {
             if (now != event.MovedTo)
-                return FormName(n) + " stands at (" + std::to_string(now.x()) + "," + std::to_string(now.y()) +
-                       ") after the move";
+                return FormName(n) + " stands at (" + std::to_string(now.x()) + "," +
+                       std::to_string(now.y()) + ") after the move";
             continue;
         }
         if (!before.Visible[n] && after.Visible[n]) {
@@ -900,8 +923,9 @@ std::optional<std::string> Monkey::CheckWindows(const Snapshot& before, const Sn
             }
             const QPoint due = placed.value_or(was);
             if (now != due)
-                return FormName(n) + " opened at (" + std::to_string(now.x()) + "," + std::to_string(now.y()) +
-                       ") where (" + std::to_string(due.x()) + "," + std::to_string(due.y()) + ") was due";
+                return FormName(n) + " opened at (" + std::to_string(now.x()) + "," +
+                       std::to_string(now.y()) + ") where (" + std::to_string(due.x()) + "," +
+                       std::to_string(due.y()) + ") was due";
             shownEver_[n] = true;
             continue;
         }
@@ -970,7 +994,8 @@ int Monkey::Run()
         Event event;
         if (static_cast<std::size_t>(number) <= code.size()) {
             const Qt::Key key = code[number - 1];
-            const char name = static_cast<char>(key >= Qt::Key_A ? 'a' + (key - Qt::Key_A) : '0' + (key - Qt::Key_0));
+            const char name =
+                static_cast<char>(key >= Qt::Key_A ? 'a' + (key - Qt::Key_A) : '0' + (key - Qt::Key_0));
             event = KeyTo(KeyTarget(), key, Qt::NoModifier, std::string(1, name));
         } else {
             event = NextEvent();
@@ -982,12 +1007,14 @@ int Monkey::Run()
                 windows += FormNumber(n)->Visible() ? (FormNumber(n)->Enabled() ? char('0' + n) : 'x') : '.';
             QWidget* active = QApplication::activeWindow();
             std::printf("%ld %s  [windows %s, active %s, page %d, answered %d]\n", number, event.Text.c_str(),
-                        windows.c_str(), active ? Describe(active).c_str() : "none", PageStart, AnsweredCount);
+                        windows.c_str(), active ? Describe(active).c_str() : "none", PageStart,
+                        AnsweredCount);
         }
         done = number;
         Mix(event.Text);
 
-        const bool closedEnabledTestWindow = event.What == Kind::Close && event.Window == 1 && before.TestEnabled;
+        const bool closedEnabledTestWindow =
+            event.What == Kind::Close && event.Window == 1 && before.TestEnabled;
         std::optional<std::string> broken;
         if (program.Application().Terminated()) {
             if (exitRan_ || closedEnabledTestWindow) {
@@ -1003,15 +1030,16 @@ int Monkey::Run()
             broken = Check(before, event);
         }
         if (broken) {
-            std::printf("MONKEY FAIL seed=%llu event=%ld %s: %s\n", static_cast<unsigned long long>(options_.Seed),
-                        number, event.Text.c_str(), broken->c_str());
+            std::printf("MONKEY FAIL seed=%llu event=%ld %s: %s\n",
+                        static_cast<unsigned long long>(options_.Seed), number, event.Text.c_str(),
+                        broken->c_str());
             std::printf("MONKEY REPLAY --monkey-seed %llu --monkey-events %ld --monkey-trace\n",
                         static_cast<unsigned long long>(options_.Seed), number);
             std::fflush(stdout);
             return 1;
         }
-        Mix(std::to_string(PageStart) + "/" + std::to_string(AnsweredCount) + "/" + std::to_string(ResultsType) +
-            "/" + std::to_string(BrowseType) + "/" + Form1->Label3.Caption());
+        Mix(std::to_string(PageStart) + "/" + std::to_string(AnsweredCount) + "/" +
+            std::to_string(ResultsType) + "/" + std::to_string(BrowseType) + "/" + Form1->Label3.Caption());
     }
 
     std::string shown;
@@ -1032,7 +1060,8 @@ int Monkey::Run()
 void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     (void)context;
-    if (message.contains("not accepted by receiving widget") || message.startsWith("This plugin does not support") ||
+    if (message.contains("not accepted by receiving widget") ||
+        message.startsWith("This plugin does not support") ||
         message.startsWith("QStandardPaths: XDG_RUNTIME_DIR"))
         return;
     std::fprintf(stderr, "%s%s\n", type == QtWarningMsg ? "warning: " : "", qPrintable(message));
@@ -1218,11 +1247,12 @@ void TestMonkey::eventStreamsKeepEveryInvariant()
         }
     }
     const int seeds = static_cast<int>(results.size());
-    std::printf("monkey: %d seeds (from %llu), %ld events, %lld failures, %.1f s; results window in %d seeds, "
-                "type descriptions in %d, Different Ways in %d; %d streams ended by Exit or closing\n",
-                seeds, static_cast<unsigned long long>(budget.FirstSeed), events,
-                static_cast<long long>(failures.size()), clock.elapsed() / 1000.0, withResults, withTypes, withWays,
-                ended);
+    std::printf(
+        "monkey: %d seeds (from %llu), %ld events, %lld failures, %.1f s; results window in %d seeds, "
+        "type descriptions in %d, Different Ways in %d; %d streams ended by Exit or closing\n",
+        seeds, static_cast<unsigned long long>(budget.FirstSeed), events,
+        static_cast<long long>(failures.size()), clock.elapsed() / 1000.0, withResults, withTypes, withWays,
+        ended);
     std::fflush(stdout);
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n\n")));
     QVERIFY(events >= budget.Events);
@@ -1251,10 +1281,14 @@ void TestMonkey::plantedDefectsAreCaught_data()
     QTest::addColumn<QString>("defect");
     QTest::addColumn<QString>("complaint");
 
-    QTest::newRow("a redraw counts as an answer") << "redraw-saves" << "the Score button reads";
-    QTest::newRow("the title-bar close keeps the lock") << "close-keeps-lock" << "the test window is disabled";
-    QTest::newRow("show types loses an answer") << "show-types-loses-answer" << "was lost without a reset";
-    QTest::newRow("closing the about window ends") << "about-close-ends" << "the program ended";
+    QTest::newRow("a redraw counts as an answer") << "redraw-saves"
+                                                  << "the Score button reads";
+    QTest::newRow("the title-bar close keeps the lock") << "close-keeps-lock"
+                                                        << "the test window is disabled";
+    QTest::newRow("show types loses an answer") << "show-types-loses-answer"
+                                                << "was lost without a reset";
+    QTest::newRow("closing the about window ends") << "about-close-ends"
+                                                   << "the program ended";
 }
 
 // Each planted defect is reported with its seed, event and broken invariant, and the printed
@@ -1269,7 +1303,8 @@ void TestMonkey::plantedDefectsAreCaught()
         caught = RunChild(seed, 4000, defect);
     QVERIFY2(!caught.Report.isEmpty(), "no stream noticed the defect");
     const QString failLine = caught.Report.section('\n', 0, 0);
-    QVERIFY2(failLine.startsWith("MONKEY FAIL seed=" + QString::number(caught.Seed) + " event="), qPrintable(failLine));
+    QVERIFY2(failLine.startsWith("MONKEY FAIL seed=" + QString::number(caught.Seed) + " event="),
+             qPrintable(failLine));
     QVERIFY2(failLine.contains(complaint), qPrintable(failLine));
 
     const long event = Field(failLine, "event").toLong();
