@@ -33,6 +33,18 @@ test: test-build
 bench: release
 	bench/run-bench $(RELEASE)
 
+# The monkey's long run: a million random events over at least 200 fresh runs of the program,
+# in the sanitizer build, so that a memory fault anywhere along the way stops it.
+SOAK_ENV := QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+soak: deps $(TESTBUILD)/build.ninja
+	cmake --build $(TESTBUILD) --target tst_monkey -j $(JOBS)
+	$(SOAK_ENV) $(TESTBUILD)/tests/tst_monkey eventStreamsKeepEveryInvariant \
+	    --monkey-seeds 200 --monkey-budget 1000000 --monkey-events-per-seed 5000 \
+	    --monkey-first-seed 1001 --monkey-jobs $(JOBS)
+
 package: release
 	cd $(RELEASE) && cpack -G DEB
 
