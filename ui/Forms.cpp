@@ -148,13 +148,7 @@ bool MenuItem::Enabled() const { return action_->isEnabled(); }
 
 void MenuItem::SetOnClick(Handler handler)
 {
-    QAction* action = action_;
-    QObject::connect(action, &QAction::triggered, action, [action, handler = std::move(handler)] {
-        // Qt turns a checkable item's mark on its own before this runs; the handler decides it.
-        if (action->isCheckable())
-            action->setChecked(!action->isChecked());
-        handler();
-    });
+    QObject::connect(action_, &QAction::triggered, action_, [handler = std::move(handler)] { handler(); });
 }
 
 void MenuItem::Click()
@@ -167,6 +161,12 @@ MenuItem Menu::AddItem(std::string_view caption, std::string_view shortcut, bool
 {
     QAction* action = menu_->addAction(ToQString(caption));
     action->setCheckable(checkable);
+    if (checkable) {
+        // Qt turns a checkable item's mark on its own before the triggered signal; turn it back
+        // first, so that the handler, connected later, finds the mark as it was and decides it.
+        QObject::connect(action, &QAction::triggered, action,
+                         [action] { action->setChecked(!action->isChecked()); });
+    }
     if (!shortcut.empty()) {
         action->setShortcut(QKeySequence(QString::fromStdString(std::string(shortcut))));
         action->setShortcutContext(Qt::ApplicationShortcut);
