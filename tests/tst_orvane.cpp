@@ -1065,10 +1065,6 @@ void TestWindowTest::accessCodeRevealsRandomize()
     ActivateTestWindow();
     for (int i = 0; i < keys.size(); ++i) {
         PressKeys({keys[i]});
-        if (i == 5)
-            QEXPECT_FAIL("the digits of the number pad",
-                         "the window layer gives number-pad digits the codes of the main row's digits",
-                         Abort);
         QCOMPARE(Form1->Button5.Widget()->isVisible(), showsAt != 0 && i + 1 >= showsAt);
     }
     QVERIFY(KeyBuffer.size() <= 7);

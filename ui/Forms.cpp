@@ -29,14 +29,19 @@ char* fixedArgv[] = {programName, nullptr};
 
 constexpr int WheelNotch = 120;
 
-// A virtual key code for a key: letters as their upper-case character, digits as their digit,
-// the common keys with the codes desktop programs know them by, anything else 0xFF.
-unsigned short VirtualKey(int key)
+// The frame a window manager last reported around one of our windows. All our windows have the
+// same decoration, so a window not yet mapped takes this one until its own is known.
+QMargins lastKnownFrame;
+
+// A virtual key code for a key: letters as their upper-case character, the digits of the main
+// row as their digit (those of the number pad have codes of their own), the common keys with the
+// codes desktop programs know them by, anything else 0xFF.
+unsigned short VirtualKey(int key, bool numberPad)
 {
     if (key >= Qt::Key_A && key <= Qt::Key_Z)
         return static_cast<unsigned short>(key);
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return static_cast<unsigned short>(key);
+        return static_cast<unsigned short>(numberPad ? 0x60 + (key - Qt::Key_0) : key);
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
         return static_cast<unsigned short>(0x70 + (key - Qt::Key_F1));
     switch (key) {
@@ -127,8 +132,8 @@ public:
             auto* keyEvent = static_cast<QKeyEvent*>(event);
             if (keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab)
                 return false;
-            unsigned short key = VirtualKey(keyEvent->key());
             const Qt::KeyboardModifiers mods = keyEvent->modifiers();
+            unsigned short key = VirtualKey(keyEvent->key(), mods.testFlag(Qt::KeypadModifier));
             form.FormKeyDown(key, ShiftState{mods.testFlag(Qt::ShiftModifier), mods.testFlag(Qt::ControlModifier),
                                              mods.testFlag(Qt::AltModifier)});
             return false;
@@ -260,10 +265,34 @@ bool Form::Enabled() const { return window_->isEnabled(); }
 void Form::SetEnabled(bool enabled) { window_->setEnabled(enabled); }
 bool Form::Active() const { return window_->isActiveWindow(); }
 
-int Form::Left() const { return window_->pos().x(); }
-int Form::Top() const { return window_->pos().y(); }
-void Form::SetLeft(int left) { window_->move(left, Top()); }
-void Form::SetTop(int top) { window_->move(Left(), top); }
+// Positions are kept as the client area's, which Qt places exactly on every platform, and turned
+// into the outer frame's with the frame's margins. Qt's own frame positions go astray on X11
+// while a window is hidden, since the frame is not known before the window manager maps it.
+QMargins Form::Frame() const
+{
+    window_->winId();
+    if (const QWindow* handle = window_->windowHandle()) {
+        const QMargins frame = handle->frameMargins();
+        if (!frame.isNull()) {
+            lastKnownFrame = frame;
+            return frame;
+        }
+    }
+    return lastKnownFrame;
+}
+
+void Form::MoveFrameTo(int left, int top)
+{
+    FormWindow& window = *window_;
+    window.layout()->activate();
+    const QMargins frame = Frame();
+    window.setGeometry(QRect(QPoint(left + frame.left(), top + frame.top()), window.size()));
+}
+
+int Form::Left() const { return window_->geometry().x() - Frame().left(); }
+int Form::Top() const { return window_->geometry().y() - Frame().top(); }
+void Form::SetLeft(int left) { MoveFrameTo(left, Top()); }
+void Form::SetTop(int top) { MoveFrameTo(Left(), top); }
 int Form::ClientWidth() const { return window_->client->width(); }
 int Form::ClientHeight() const { return window_->client->height(); }
 
@@ -273,11 +302,8 @@ void Form::SetCaption(std::string_view caption) { window_->setWindowTitle(ToQStr
 void Form::CentreOnDesktop()
 {
     FormWindow& window = *window_;
-    window.adjustSize();
-    window.winId();
-    QMargins frame;
-    if (const QWindow* handle = window.windowHandle())
-        frame = handle->frameMargins();
+    window.layout()->activate();
+    const QMargins frame = Frame();
     window.recentrePending = !shownBefore_ && frame.isNull();
     const int outerWidth = window.width() + frame.left() + frame.right();
     const int outerHeight = window.height() + frame.top() + frame.bottom();
@@ -285,7 +311,7 @@ void Form::CentreOnDesktop()
     const QRect desktop = screen ? screen->virtualGeometry() : QRect(0, 0, outerWidth, outerHeight);
     const int left = std::max(0, (desktop.width() - outerWidth) / 2);
     const int top = std::max(0, (desktop.height() - outerHeight) / 2);
-    window.move(desktop.left() + left, desktop.top() + top);
+    MoveFrameTo(desktop.left() + left, desktop.top() + top);
 }
 
 bool Form::HandleClose()

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QAction;
+class QMargins;
 class QApplication;
 class QMenu;
 
@@ -139,6 +140,8 @@ private:
     friend class InputFilter;
 
     void CentreOnDesktop();
+    QMargins Frame() const;
+    void MoveFrameTo(int left, int top);
     bool HandleClose();
     void HandleWheel(int delta);
 
