@@ -1,5 +1,6 @@
 // The type descriptions window: opening beside the test window, browsing the nine types by button
 // and by menu, closing and reopening, its independence from the results, and its layout.
+#include "Driving.h"
 #include "ProgramFixture.h"
 #include "ui/Text.h"
 
@@ -45,67 +46,10 @@ QString Caption()
 {
     return Form4->Widget()->windowTitle();
 }
-QPoint Corner(const ui::Form& form)
-{
-    return QPoint(form.Left(), form.Top());
-}
-
-QAction* FindAction(const QList<QAction*>& actions, const QString& text)
-{
-    for (QAction* action : actions) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
-}
-
-// Opens a menu of the window's menu bar with the mouse and clicks one of its items, as a user would.
-// False if the menu or the item is missing or the menu does not open and close.
-bool ChooseFromMenu(const ui::Form& form, const QString& menuTitle, const QString& itemText)
-{
-    auto* bar = form.Widget()->findChild<QMenuBar*>();
-    QAction* menuAction = bar ? FindAction(bar->actions(), menuTitle) : nullptr;
-    QMenu* menu = menuAction ? menuAction->menu() : nullptr;
-    if (!menu)
-        return false;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menuAction).center());
-    QAction* item = FindAction(menu->actions(), itemText);
-    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }) || !item)
-        return false;
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-    return QTest::qWaitFor([menu] { return !menu->isVisible(); });
-}
 
 void OpenTypeDescriptions()
 {
     Form1->ypeDescriptions1.Action()->trigger();
-}
-
-void ClickButton(const ui::Button& button)
-{
-    QTest::mouseClick(button.Widget(), Qt::LeftButton);
-}
-
-void CloseFromTitleBar(const ui::Form& form)
-{
-    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
-        form.Widget()->windowHandle());
-}
-
-// Answers every question with its first statement by clicking through the nine pages of the test
-// window, then presses Score Test: the results window opens on type 5, the top type of that set,
-// and locks the test window.
-bool ScoreAllFirstStatements()
-{
-    for (int page = 1; page <= 9; ++page) {
-        for (ui::RadioButton* radio :
-             {&Form1->RadioButton1, &Form1->RadioButton3, &Form1->RadioButton5, &Form1->RadioButton7})
-            QTest::mouseClick(radio->Widget(), Qt::LeftButton, {}, QPoint(8, 8));
-        if (page < 9)
-            ClickButton(Form1->Button2);
-    }
-    ClickButton(Form1->Button3);
-    return AnsweredCount == 36 && Form2->Visible() && !Form1->Enabled();
 }
 
 // What the window shows, in one line: heading, caption and the two buttons' states.

@@ -1,6 +1,7 @@
 // The reference windows as a whole: how the four opening commands place, show and raise their
 // windows, the about window's Close button, the shortcuts that reach through them, the read-only
 // text boxes, and the layouts of the instructions, "Different Ways" and about windows.
+#include "Driving.h"
 #include "ProgramFixture.h"
 #include "content/Texts.h"
 #include "ui/Text.h"
@@ -104,26 +105,10 @@ int CommandOf(int number)
     return DifferentWaysCommand;
 }
 
-QPoint Corner(const ui::Form& form)
-{
-    return QPoint(form.Left(), form.Top());
-}
-
 void MoveTo(ui::Form& form, QPoint corner)
 {
     form.SetLeft(corner.x());
     form.SetTop(corner.y());
-}
-
-void CloseFromTitleBar(const ui::Form& form)
-{
-    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
-        form.Widget()->windowHandle());
-}
-
-void ClickButton(const ui::Button& button)
-{
-    QTest::mouseClick(button.Widget(), Qt::LeftButton);
 }
 
 // Makes a window the active one, as a click on it would.
@@ -131,47 +116,6 @@ bool Activate(const ui::Form& form)
 {
     form.Widget()->activateWindow();
     return QTest::qWaitForWindowActive(form.Widget());
-}
-
-QAction* FindAction(const QList<QAction*>& actions, const QString& text)
-{
-    for (QAction* action : actions) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
-}
-
-// Opens a menu of the window's menu bar with the mouse and clicks one of its items, as a user would.
-// False if the menu or the item is missing or the menu does not open and close.
-bool ChooseFromMenu(const ui::Form& form, const QString& menuTitle, const QString& itemText)
-{
-    auto* bar = form.Widget()->findChild<QMenuBar*>();
-    QAction* menuAction = bar ? FindAction(bar->actions(), menuTitle) : nullptr;
-    QMenu* menu = menuAction ? menuAction->menu() : nullptr;
-    if (!menu)
-        return false;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menuAction).center());
-    QAction* item = FindAction(menu->actions(), itemText);
-    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }) || !item)
-        return false;
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-    return QTest::qWaitFor([menu] { return !menu->isVisible(); });
-}
-
-// Answers every question with its first statement by clicking through the nine pages of the test
-// window, then presses Score Test: the results window opens and locks the test window.
-bool ScoreAllFirstStatements()
-{
-    for (int page = 1; page <= 9; ++page) {
-        for (ui::RadioButton* radio :
-             {&Form1->RadioButton1, &Form1->RadioButton3, &Form1->RadioButton5, &Form1->RadioButton7})
-            QTest::mouseClick(radio->Widget(), Qt::LeftButton, {}, QPoint(8, 8));
-        if (page < 9)
-            ClickButton(Form1->Button2);
-    }
-    ClickButton(Form1->Button3);
-    return AnsweredCount == 36 && Form2->Visible() && !Form1->Enabled();
 }
 
 QString Joined(std::span<const std::string_view> lines)
