@@ -1198,6 +1198,7 @@ void TestMonkey::eventStreamsKeepEveryInvariant()
     quint64 nextSeed = budget.FirstSeed;
     long events = 0;
     long pending = 0;
+    int failed = 0;
     auto enoughStarted = [&] {
         return static_cast<int>(results.size() + running.size()) >= budget.Seeds &&
                events + pending >= budget.Events;
@@ -1221,7 +1222,16 @@ void TestMonkey::eventStreamsKeepEveryInvariant()
             if (child.waitForFinished(20) || child.state() == QProcess::NotRunning) {
                 results.push_back(Judge(it->Seed, budget.EventsPerSeed, child));
                 pending -= budget.EventsPerSeed;
-                events += results.back().Passed ? results.back().Events : 0;
+                const StreamResult& last = results.back();
+                events += last.Passed ? last.Events : 0;
+                failed += last.Passed ? 0 : 1;
+                // A long run tells how it goes, and shows a failure as soon as it happens.
+                if (!last.Passed)
+                    std::printf("%s\n", qPrintable(last.Report));
+                if (results.size() % 25 == 0)
+                    std::printf("monkey: %zu seeds, %ld events, %d failures so far, %.0f s\n", results.size(),
+                                events, failed, clock.elapsed() / 1000.0);
+                std::fflush(stdout);
                 it = running.erase(it);
             } else {
                 ++it;
