@@ -36,7 +36,8 @@ private slots:
     void resultsFormShow()
     {
         Form1->Button5Click();
-        QBENCHMARK {
+        QBENCHMARK
+        {
             Form1->Button3Click();
             Form2->Close1Click();
         }

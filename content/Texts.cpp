@@ -14,15 +14,15 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "someone who stands by the people and causes I believe in, and watches out for trouble."},
     // 2: The Challenger, The Peacemaker
     {"When someone has tried to push me around, I have usually",
-     "pushed back hard\x97" "nobody gets to treat me like that.",
+     "pushed back hard\x97"
+     "nobody gets to treat me like that.",
      "stayed calm and let it go, since a quarrel seldom seemed worth the upset."},
     // 3: The Achiever, The Reformer
     {"At work, what has mattered most to me is",
      "reaching my goals efficiently and being recognised for what I achieve.",
      "doing the job properly and by the right standards, even when nobody checks."},
     // 4: The Investigator, The Enthusiast
-    {"In my free time I have preferred",
-     "to explore a subject on my own until I understand it thoroughly.",
+    {"In my free time I have preferred", "to explore a subject on my own until I understand it thoroughly.",
      "to fill my days with new plans, outings and people, and keep my options open."},
     // 5: The Helper, The Individualist
     {"Most of my life I have been",
@@ -41,24 +41,21 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "come close quickly, offering warmth, encouragement and practical help.",
      "kept some distance, watching and listening more than I joined in."},
     // 9: The Achiever, The Enthusiast
-    {"What has driven me most is",
-     "the wish to excel, to reach my goals and to be admired for what I do.",
+    {"What has driven me most is", "the wish to excel, to reach my goals and to be admired for what I do.",
      "the wish to enjoy life to the full and to try everything it has to offer."},
     // 10: The Individualist, The Peacemaker
-    {"Most of my life I have been",
-     "intense and emotional, with feelings that run deep and change often.",
+    {"Most of my life I have been", "intense and emotional, with feelings that run deep and change often.",
      "calm and easygoing, rarely upset and happy to go along with others."},
     // 11: The Investigator, The Challenger
     {"When faced with a problem, I have usually",
-     "stepped back to think it through alone\x97" "before doing anything at all.",
+     "stepped back to think it through alone\x97"
+     "before doing anything at all.",
      "tackled it head-on and dealt with whoever stood in my way."},
     // 12: The Loyalist, The Reformer
-    {"What has worried me most is",
-     "that something might go wrong and find me unprepared.",
+    {"What has worried me most is", "that something might go wrong and find me unprepared.",
      "that I might make a mistake or fall short of what is right."},
     // 13: The Helper, The Achiever
-    {"What has driven me most is",
-     "the wish to hear someone say, \"I could not have managed without you.\"",
+    {"What has driven me most is", "the wish to hear someone say, \"I could not have managed without you.\"",
      "the wish to be successful and to show what I am capable of."},
     // 14: The Individualist, The Enthusiast
     {"When life has disappointed me, I have",
@@ -69,88 +66,71 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "a private, thoughtful person who knows a great deal about a few things.",
      "a serious, principled person who likes things to be done right."},
     // 16: The Loyalist, The Challenger
-    {"With people in authority, I have",
-     "been wary at first, but loyal once they have earned my trust.",
+    {"With people in authority, I have", "been wary at first, but loyal once they have earned my trust.",
      "made it plain that I would not simply be told what to do."},
     // 17: The Peacemaker, The Helper
-    {"In my relationships, I have",
-     "been accepting and easy to be with, letting others be who they are.",
+    {"In my relationships, I have", "been accepting and easy to be with, letting others be who they are.",
      "given a great deal of care, and liked to feel that I am needed."},
     // 18: The Achiever, The Individualist
-    {"I have cared most about",
-     "succeeding at what I do and being seen as someone who gets things done.",
+    {"I have cared most about", "succeeding at what I do and being seen as someone who gets things done.",
      "being myself and expressing my feelings, even when that sets me apart."},
     // 19: The Loyalist, The Enthusiast
-    {"When planning ahead, I have",
-     "thought through what could go wrong and made sure we had a backup plan.",
+    {"When planning ahead, I have", "thought through what could go wrong and made sure we had a backup plan.",
      "kept things open so that I could follow whatever looked most exciting."},
     // 20: The Helper, The Reformer
-    {"I have felt best about myself when I have",
-     "been there for someone who really needed me.",
+    {"I have felt best about myself when I have", "been there for someone who really needed me.",
      "done something properly and stayed true to my principles."},
     // 21: The Challenger, The Achiever
-    {"When I have wanted something, I have",
-     "gone straight after it, whatever the resistance.",
+    {"When I have wanted something, I have", "gone straight after it, whatever the resistance.",
      "worked out the most efficient way to get it and adapted as needed."},
     // 22: The Investigator, The Peacemaker
-    {"In a group, I have usually",
-     "stayed on the edge, observing quietly and keeping my thoughts to myself.",
+    {"In a group, I have usually", "stayed on the edge, observing quietly and keeping my thoughts to myself.",
      "gone along with what most people wanted, so that everyone stayed content."},
     // 23: The Loyalist, The Helper
-    {"I have found it hard to",
-     "trust people fully until they have proved themselves to me.",
+    {"I have found it hard to", "trust people fully until they have proved themselves to me.",
      "say \"no\" when someone asked for my help."},
     // 24: The Enthusiast, The Challenger
-    {"My energy has mostly gone into",
-     "having fun, seeing new places and keeping life interesting.",
+    {"My energy has mostly gone into", "having fun, seeing new places and keeping life interesting.",
      "making things happen my way and standing up to anyone who opposed me."},
     // 25: The Individualist, The Reformer
-    {"I have found it hard to",
-     "fit in, since I have often felt that others do not really understand me.",
+    {"I have found it hard to", "fit in, since I have often felt that others do not really understand me.",
      "relax while something is still not done properly."},
     // 26: The Peacemaker, The Enthusiast
-    {"What I have wanted most from life is",
-     "peace of mind, and a life without strain or conflict.",
+    {"What I have wanted most from life is", "peace of mind, and a life without strain or conflict.",
      "plenty of variety, fun and freedom, with as few limits as possible."},
     // 27: The Loyalist, The Achiever
-    {"What I have looked for in a job is",
-     "security, a team I can rely on and a boss who is fair and clear.",
+    {"What I have looked for in a job is", "security, a team I can rely on and a boss who is fair and clear.",
      "the chance to shine, to move up and to be recognised as one of the best."},
     // 28: The Investigator, The Individualist
-    {"When I have been upset, I have",
-     "withdrawn to think it over alone, keeping my feelings to myself.",
-     "felt it deeply\x97" "sometimes more deeply than anyone around me could understand."},
+    {"When I have been upset, I have", "withdrawn to think it over alone, keeping my feelings to myself.",
+     "felt it deeply\x97"
+     "sometimes more deeply than anyone around me could understand."},
     // 29: The Challenger, The Helper
     {"When someone close to me has been in trouble",
      "I have stepped in and dealt with whoever was causing it.",
      "I have dropped everything to comfort them and look after them."},
     // 30: The Enthusiast, The Reformer
-    {"A motto that could have been mine is",
-     "\"life is too short to be bored.\"",
+    {"A motto that could have been mine is", "\"life is too short to be bored.\"",
      "\"do it properly or not at all.\""},
     // 31: The Peacemaker, The Achiever
     {"When there has been tension around me, I have",
      "tried to smooth things over, even when that meant ignoring what I wanted.",
      "stayed focused on getting things done and kept up a confident front."},
     // 32: The Investigator, The Loyalist
-    {"",
-     "I have needed a good deal of time alone to think, and I have guarded my privacy and my energy.",
+    {"", "I have needed a good deal of time alone to think, and I have guarded my privacy and my energy.",
      "I have needed to know where I stand with people, and I have felt best with a solid, safe base."},
     // 33: The Individualist, The Challenger
-    {"I have generally thought of myself as",
-     "a sensitive, creative person with a rich inner life.",
+    {"I have generally thought of myself as", "a sensitive, creative person with a rich inner life.",
      "a strong, independent person who can handle whatever comes."},
     // 34: The Peacemaker, The Reformer
     {"When something has gone wrong, I have",
      "stayed relaxed and trusted that it would all work out in the end.",
      "felt responsible for putting it right and making sure it would not happen again."},
     // 35: The Enthusiast, The Helper
-    {"Most of my life I have been",
-     "an optimist, always looking forward to the next good time.",
+    {"Most of my life I have been", "an optimist, always looking forward to the next good time.",
      "a giver, happiest when I am helping someone I care about."},
     // 36: The Achiever, The Investigator
-    {"I have generally thought of myself as",
-     "a capable achiever who can succeed at almost anything.",
+    {"I have generally thought of myself as", "a capable achiever who can succeed at almost anything.",
      "an observer, curious about how things work and why."},
 }};
 
@@ -283,7 +263,8 @@ const std::array<std::string_view, 16> AboutLines{
     "www.orvanepress.example",
     "",
     "",
-    "Copyright \xA9" " 2009 Orvane Press. All rights reserved.",
+    "Copyright \xA9"
+    " 2009 Orvane Press. All rights reserved.",
     "This program may be copied and given away freely,",
     "provided that it is not changed or sold.",
     "",

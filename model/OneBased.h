@@ -4,8 +4,7 @@
 #include <array>
 #include <cstddef>
 
-template <class T, int N>
-class OneBased {
+template <class T, int N> class OneBased {
 public:
     static constexpr int First = 1;
     static constexpr int Last = N;

@@ -38,10 +38,9 @@ namespace {
 OneBased<KeyRow, QuestionCount> MakeKey()
 {
     constexpr KeyRow rows[QuestionCount] = {
-        {4, 6}, {8, 9}, {3, 1}, {5, 7}, {2, 4}, {6, 9}, {8, 1}, {2, 5}, {3, 7},
-        {4, 9}, {5, 8}, {6, 1}, {2, 3}, {4, 7}, {5, 1}, {6, 8}, {9, 2}, {3, 4},
-        {6, 7}, {2, 1}, {8, 3}, {5, 9}, {6, 2}, {7, 8}, {4, 1}, {9, 7}, {6, 3},
-        {5, 4}, {8, 2}, {7, 1}, {9, 3}, {5, 6}, {4, 8}, {9, 1}, {7, 2}, {3, 5},
+        {4, 6}, {8, 9}, {3, 1}, {5, 7}, {2, 4}, {6, 9}, {8, 1}, {2, 5}, {3, 7}, {4, 9}, {5, 8}, {6, 1},
+        {2, 3}, {4, 7}, {5, 1}, {6, 8}, {9, 2}, {3, 4}, {6, 7}, {2, 1}, {8, 3}, {5, 9}, {6, 2}, {7, 8},
+        {4, 1}, {9, 7}, {6, 3}, {5, 4}, {8, 2}, {7, 1}, {9, 3}, {5, 6}, {4, 8}, {9, 1}, {7, 2}, {3, 5},
     };
     OneBased<KeyRow, QuestionCount> key;
     for (int n = 1; n <= QuestionCount; ++n)
@@ -56,7 +55,8 @@ void BuildQuestions(QuestionBank& bank)
 {
     for (int n = 1; n <= QuestionCount; ++n) {
         const Content::QuestionText& text = Content::QuestionTexts.at(static_cast<std::size_t>(n - 1));
-        bank[n] = std::make_unique<Question>(n, ScoringKey[n].TypeA, ScoringKey[n].TypeB, std::string(text.Stem),
-                                             std::string(text.TextA), std::string(text.TextB));
+        bank[n] =
+            std::make_unique<Question>(n, ScoringKey[n].TypeA, ScoringKey[n].TypeB, std::string(text.Stem),
+                                       std::string(text.TextA), std::string(text.TextB));
     }
 }

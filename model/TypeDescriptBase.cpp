@@ -15,7 +15,8 @@ void BuildTypeDescriptions(TypeCatalogue& catalogue)
 {
     for (int n = 1; n <= TypeCount; ++n) {
         const Content::TypeText& text = Content::TypeTexts.at(static_cast<std::size_t>(n - 1));
-        catalogue[n] = std::make_unique<TypeDescript>(n, std::string(text.Name), std::string(text.Description));
+        catalogue[n] =
+            std::make_unique<TypeDescript>(n, std::string(text.Name), std::string(text.Description));
     }
 }
 

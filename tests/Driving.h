@@ -35,10 +35,7 @@ inline bool ChooseFromMenu(const ui::Form& form, const QString& menuTitle, const
     return QTest::qWaitFor([menu] { return !menu->isVisible(); });
 }
 
-inline void ClickButton(const ui::Button& button)
-{
-    QTest::mouseClick(button.Widget(), Qt::LeftButton);
-}
+inline void ClickButton(const ui::Button& button) { QTest::mouseClick(button.Widget(), Qt::LeftButton); }
 
 inline void CloseFromTitleBar(const ui::Form& form)
 {
@@ -46,10 +43,7 @@ inline void CloseFromTitleBar(const ui::Form& form)
         form.Widget()->windowHandle());
 }
 
-inline QPoint Corner(const ui::Form& form)
-{
-    return QPoint(form.Left(), form.Top());
-}
+inline QPoint Corner(const ui::Form& form) { return QPoint(form.Left(), form.Top()); }
 
 // Answers every question with its first statement by clicking through the nine pages of the test
 // window, then presses Score Test: the results window opens on type 5, the top type of that set,

@@ -48,19 +48,19 @@ std::vector<NamedText> AllTexts()
     std::vector<NamedText> texts;
     for (int n = 1; n <= 36; ++n) {
         const QByteArray q = "question " + QByteArray::number(n);
-        texts.push_back({ q + " stem", QuestionAt(n).Stem });
-        texts.push_back({ q + " first statement", QuestionAt(n).TextA });
-        texts.push_back({ q + " second statement", QuestionAt(n).TextB });
+        texts.push_back({q + " stem", QuestionAt(n).Stem});
+        texts.push_back({q + " first statement", QuestionAt(n).TextA});
+        texts.push_back({q + " second statement", QuestionAt(n).TextB});
     }
     for (std::size_t i = 0; i < Content::TypeTexts.size(); ++i) {
         const QByteArray t = "type " + QByteArray::number(static_cast<int>(i + 1));
-        texts.push_back({ t + " name", Content::TypeTexts[i].Name });
-        texts.push_back({ t + " description", Content::TypeTexts[i].Description });
+        texts.push_back({t + " name", Content::TypeTexts[i].Name});
+        texts.push_back({t + " description", Content::TypeTexts[i].Description});
     }
     const auto addLines = [&texts](const char* name, const auto& lines) {
         for (std::size_t i = 0; i < lines.size(); ++i)
             texts.push_back(
-                { QByteArray(name) + " line " + QByteArray::number(static_cast<int>(i + 1)), lines[i] });
+                {QByteArray(name) + " line " + QByteArray::number(static_cast<int>(i + 1)), lines[i]});
     };
     addLines("instructions", Content::InstructionsLines);
     addLines("different ways", Content::DifferentWaysLines);
@@ -136,11 +136,10 @@ void TextsTest::everyByteIsPrintableWindows1252()
     for (qsizetype i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
         const bool allowed = (byte >= 0x20 && byte <= 0x7E) || byte == 0x97 || byte == 0xA9;
-        QVERIFY2(allowed,
-            qPrintable(QStringLiteral("byte 0x%1 at offset %2 in \"%3\"")
-                           .arg(byte, 2, 16, QLatin1Char('0'))
-                           .arg(i)
-                           .arg(QString::fromLatin1(text))));
+        QVERIFY2(allowed, qPrintable(QStringLiteral("byte 0x%1 at offset %2 in \"%3\"")
+                                         .arg(byte, 2, 16, QLatin1Char('0'))
+                                         .arg(i)
+                                         .arg(QString::fromLatin1(text))));
     }
 }
 
@@ -148,8 +147,9 @@ void TextsTest::typeNamesAreExact_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QByteArray>("name");
-    const char* const names[] = { "The Reformer", "The Helper", "The Achiever", "The Individualist",
-        "The Investigator", "The Loyalist", "The Enthusiast", "The Challenger", "The Peacemaker" };
+    const char* const names[] = {"The Reformer",      "The Helper",       "The Achiever",
+                                 "The Individualist", "The Investigator", "The Loyalist",
+                                 "The Enthusiast",    "The Challenger",   "The Peacemaker"};
     for (int n = 1; n <= 9; ++n)
         QTest::addRow("type %d", n) << n << QByteArray(names[n - 1]);
 }
@@ -166,9 +166,9 @@ void TextsTest::descriptionFollowsThePattern_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("length");
     QTest::addColumn<QByteArray>("plural");
-    const int lengths[] = { 502, 484, 475, 512, 506, 514, 510, 526, 553 };
-    const char* const plurals[]
-        = { "Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "Sevens", "Eights", "Nines" };
+    const int lengths[] = {502, 484, 475, 512, 506, 514, 510, 526, 553};
+    const char* const plurals[] = {"Ones",  "Twos",   "Threes", "Fours", "Fives",
+                                   "Sixes", "Sevens", "Eights", "Nines"};
     for (int n = 1; n <= 9; ++n)
         QTest::addRow("type %d", n) << n << lengths[n - 1] << QByteArray(plurals[n - 1]);
 }
@@ -188,13 +188,13 @@ void TextsTest::descriptionFollowsThePattern()
     QVERIFY2(firstEnd > 0, "no sentence break in the description");
     const QByteArray first = text.left(firstEnd + 1);
     QVERIFY2(first.size() >= 26 && first.size() <= 38,
-        qPrintable("first sentence is " + QString::number(first.size()) + " characters: " + first));
+             qPrintable("first sentence is " + QString::number(first.size()) + " characters: " + first));
     static const QRegularExpression characterisation(QStringLiteral("^The [a-z-]+, [a-z-]+ type\\.$"));
     QVERIFY2(characterisation.match(QString::fromLatin1(first)).hasMatch(),
-        qPrintable("first sentence is not \"The x, y type.\": " + first));
+             qPrintable("first sentence is not \"The x, y type.\": " + first));
 
     QVERIFY2(text.mid(firstEnd + 2).startsWith(plural + ' '),
-        qPrintable("second sentence does not begin with " + plural));
+             qPrintable("second sentence does not begin with " + plural));
 
     const QByteArray best = "At their Best:";
     const qsizetype bestAt = text.indexOf(best);
@@ -203,12 +203,12 @@ void TextsTest::descriptionFollowsThePattern()
     QVERIFY2(text.mid(bestAt - 2, 2) == ". ", "\"At their Best:\" does not follow a full sentence");
     const qsizetype tail = text.size() - bestAt;
     QVERIFY2(tail >= 77 && tail <= 125,
-        qPrintable("\"At their Best:\" part is " + QString::number(tail) + " characters"));
+             qPrintable("\"At their Best:\" part is " + QString::number(tail) + " characters"));
     QVERIFY2(text.endsWith('.'), "the paragraph does not end with a full stop");
 
     const qsizetype problems = text.indexOf(". Typically they have problems with ");
     QVERIFY2(problems > firstEnd && problems < bestAt,
-        "no sentence on the typical problems between the traits and \"At their Best:\"");
+             "no sentence on the typical problems between the traits and \"At their Best:\"");
 }
 
 void TextsTest::stemOpensAFirstPersonSentence_data()
@@ -229,7 +229,7 @@ void TextsTest::stemOpensAFirstPersonSentence()
 
     static const QRegularExpression firstPerson(QStringLiteral("\\b(I|me|my|My|mine)\\b"));
     QVERIFY2(firstPerson.match(QString::fromLatin1(stem)).hasMatch(),
-        qPrintable("not in the first person: " + stem));
+             qPrintable("not in the first person: " + stem));
 }
 
 void TextsTest::statementEndsItsStem_data()
@@ -254,19 +254,19 @@ void TextsTest::statementEndsItsStem()
     const QString shown = QString::fromLatin1(statement);
 
     QVERIFY2(statement.size() >= 7 && statement.size() <= 94,
-        qPrintable("length " + QString::number(statement.size()) + ": " + shown));
+             qPrintable("length " + QString::number(statement.size()) + ": " + shown));
     if (question == QuestionWithoutStem) {
-        QVERIFY2(
-            statement.size() == 94, qPrintable("length " + QString::number(statement.size()) + ": " + shown));
-        QVERIFY2(
-            IsUpper(statement.front()), qPrintable("a whole sentence must begin with a capital: " + shown));
+        QVERIFY2(statement.size() == 94,
+                 qPrintable("length " + QString::number(statement.size()) + ": " + shown));
+        QVERIFY2(IsUpper(statement.front()),
+                 qPrintable("a whole sentence must begin with a capital: " + shown));
     } else {
-        const bool lowerStart = IsLower(statement.front()) || statement.front() == '"'
-            || StartsWithPronounI(std::string_view(statement.constData(), statement.size()));
+        const bool lowerStart = IsLower(statement.front()) || statement.front() == '"' ||
+                                StartsWithPronounI(std::string_view(statement.constData(), statement.size()));
         QVERIFY2(lowerStart, qPrintable("does not continue its stem: " + shown));
     }
-    QVERIFY2(
-        statement.endsWith('.') || statement.endsWith(".\""), qPrintable("no closing full stop: " + shown));
+    QVERIFY2(statement.endsWith('.') || statement.endsWith(".\""),
+             qPrintable("no closing full stop: " + shown));
     QVERIFY2(statement.count('"') % 2 == 0, qPrintable("unbalanced quotation marks: " + shown));
     QVERIFY2(!statement.contains("  ") && statement.front() != ' ', qPrintable("stray blank: " + shown));
     QVERIFY2(statement != other, "both statements of the question are the same");
@@ -291,8 +291,8 @@ void TextsTest::thirtyFiveStemsHaveTwentyEightTexts()
 void TextsTest::threeStatementsEndInAClosingQuote()
 {
     const std::vector<std::string_view> all = Statements();
-    const auto quoted
-        = std::count_if(all.begin(), all.end(), [](std::string_view s) { return s.ends_with(".\""); });
+    const auto quoted =
+        std::count_if(all.begin(), all.end(), [](std::string_view s) { return s.ends_with(".\""); });
     QCOMPARE(static_cast<int>(quoted), 3);
 }
 
@@ -318,11 +318,11 @@ void TextsTest::instructionsAreAHeadingAndThreeParagraphs()
     const auto& lines = Content::InstructionsLines;
     static const QRegularExpression heading(QStringLiteral("^[A-Za-z]+:$"));
     QVERIFY2(heading.match(QString::fromLatin1(Bytes(lines[0]))).hasMatch(),
-        qPrintable("heading line: " + QString::fromLatin1(Bytes(lines[0]))));
+             qPrintable("heading line: " + QString::fromLatin1(Bytes(lines[0]))));
 
     const std::vector<std::string_view> body(lines.begin() + 1, lines.end());
     QVERIFY2(std::none_of(body.begin(), body.end(), [](std::string_view l) { return l == " "; }),
-        "the instructions separate paragraphs with empty lines, not blanks");
+             "the instructions separate paragraphs with empty lines, not blanks");
     QCOMPARE(static_cast<int>(Paragraphs(body).size()), 3);
     QVERIFY2(!lines.back().empty(), "the text ends with an empty line");
 
@@ -346,8 +346,8 @@ void TextsTest::differentWaysAreTwoParagraphsAndAList()
     }
     QCOMPARE(static_cast<int>(separators.size()), 3);
 
-    const std::vector<std::string_view> prose(
-        lines.begin(), lines.begin() + static_cast<long>(separators[1]));
+    const std::vector<std::string_view> prose(lines.begin(),
+                                              lines.begin() + static_cast<long>(separators[1]));
     const auto paragraphs = Paragraphs(prose);
     QCOMPARE(static_cast<int>(paragraphs.size()), 2);
     QCOMPARE(static_cast<int>(paragraphs[0].size() + paragraphs[1].size()), 8);
@@ -380,7 +380,7 @@ void TextsTest::aboutTextHasItsLinesInPlace()
     const auto& lines = Content::AboutLines;
     QCOMPARE(Bytes(lines[0]), QByteArray("Orvane Sampler v1.0, August 2009"));
 
-    const std::set<std::size_t> emptyLines = { 1, 7, 10, 11, 15 };
+    const std::set<std::size_t> emptyLines = {1, 7, 10, 11, 15};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const QByteArray name = "line " + QByteArray::number(static_cast<int>(i + 1));
         if (emptyLines.contains(i)) {
@@ -388,8 +388,8 @@ void TextsTest::aboutTextHasItsLinesInPlace()
         } else {
             QVERIFY2(!lines[i].empty(), qPrintable(name + " should hold text"));
             // Each line is centred, so a blank at either end would push it off centre.
-            QVERIFY2(
-                lines[i].front() != ' ' && lines[i].back() != ' ', qPrintable(name + " has an outer blank"));
+            QVERIFY2(lines[i].front() != ' ' && lines[i].back() != ' ',
+                     qPrintable(name + " has an outer blank"));
         }
     }
     QVERIFY2(lines[9].ends_with(".example"), "the second line of the invitation gives no web address");

@@ -19,14 +19,9 @@ QString FromWindows1252(std::string_view text)
     result.reserve(static_cast<qsizetype>(text.size()));
     for (char c : text) {
         switch (static_cast<unsigned char>(c)) {
-        case 0x97:
-            result += QChar(0x2014);
-            break;
-        case 0xA9:
-            result += QChar(0x00A9);
-            break;
-        default:
-            result += QLatin1Char(c);
+        case 0x97: result += QChar(0x2014); break;
+        case 0xA9: result += QChar(0x00A9); break;
+        default: result += QLatin1Char(c);
         }
     }
     return result;
@@ -60,8 +55,8 @@ int WrappedLines(const QFont& font, int width, const QString& text)
 
 QString Heading(int type)
 {
-    return QStringLiteral("Type %1, ").arg(type)
-        + FromWindows1252(Content::TypeTexts.at(static_cast<std::size_t>(type - 1)).Name);
+    return QStringLiteral("Type %1, ").arg(type) +
+           FromWindows1252(Content::TypeTexts.at(static_cast<std::size_t>(type - 1)).Name);
 }
 
 // The statement label is 449 pixels wide and 25 high: room for two lines of Verdana at 11 pixels.
@@ -94,8 +89,8 @@ private slots:
 void TextsFitTest::initTestCase()
 {
     qInfo("\"Verdana\" is measured as \"%s\", \"MS Sans Serif\" as \"%s\"",
-        qPrintable(QFontInfo(Font("Verdana", 11)).family()),
-        qPrintable(QFontInfo(Font("MS Sans Serif", 13)).family()));
+          qPrintable(QFontInfo(Font("Verdana", 11)).family()),
+          qPrintable(QFontInfo(Font("MS Sans Serif", 13)).family()));
 }
 
 void TextsFitTest::statementWrapsToTwoLines_data()
@@ -113,7 +108,7 @@ void TextsFitTest::statementWrapsToTwoLines()
 {
     QFETCH(QString, statement);
     const QFont font = Font("Verdana", 11);
-    for (const QString& shown : { statement, statement + QStringLiteral(" (9)") }) {
+    for (const QString& shown : {statement, statement + QStringLiteral(" (9)")}) {
         const int lines = WrappedLines(font, StatementWidth, shown);
         QVERIFY2(lines >= 1 && lines <= 2, qPrintable(QString::number(lines) + " lines: " + shown));
     }
@@ -134,11 +129,11 @@ void TextsFitTest::descriptionFitsItsBox()
 {
     QFETCH(int, type);
     QFETCH(QSize, box);
-    const QString text
-        = FromWindows1252(Content::TypeTexts.at(static_cast<std::size_t>(type - 1)).Description);
+    const QString text =
+        FromWindows1252(Content::TypeTexts.at(static_cast<std::size_t>(type - 1)).Description);
     const QRect rect = WrappedRect(Font("Verdana", 11), box.width(), text);
     QVERIFY2(rect.width() <= box.width() && rect.height() <= box.height(),
-        qPrintable(QStringLiteral("needs %1 by %2").arg(rect.width()).arg(rect.height())));
+             qPrintable(QStringLiteral("needs %1 by %2").arg(rect.width()).arg(rect.height())));
 }
 
 void TextsFitTest::headingFitsOnOneLine_data()
@@ -165,7 +160,7 @@ void TextsFitTest::resultsNoteFitsItsBox()
 {
     const QRect rect = WrappedRect(Font("Verdana", 11), 313, Joined(Content::ResultsNoteLines));
     QVERIFY2(rect.width() <= 313 && rect.height() <= 137,
-        qPrintable(QStringLiteral("needs %1 by %2").arg(rect.width()).arg(rect.height())));
+             qPrintable(QStringLiteral("needs %1 by %2").arg(rect.width()).arg(rect.height())));
 }
 
 void TextsFitTest::aboutLineFitsUnwrapped_data()

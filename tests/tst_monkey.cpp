@@ -81,10 +81,7 @@ ui::Form* FormNumber(int n)
     return forms[n - 1];
 }
 
-std::string FormName(int n)
-{
-    return "Form" + std::to_string(n);
-}
+std::string FormName(int n) { return "Form" + std::to_string(n); }
 
 // What the user sees of the program between two events, enough to judge what an event changed.
 struct Snapshot {
@@ -325,10 +322,7 @@ std::vector<int> Monkey::VisibleWindows() const
     return visible;
 }
 
-int Monkey::RandomVisibleWindow()
-{
-    return Pick(VisibleWindows());
-}
+int Monkey::RandomVisibleWindow() { return Pick(VisibleWindows()); }
 
 void Monkey::Settle()
 {

@@ -43,25 +43,22 @@ QString Shown(std::string_view text)
     return result;
 }
 
-QString TextOf(const ui::Control &control)
+QString TextOf(const ui::Control& control)
 {
-    if (const auto *label = qobject_cast<QLabel *>(control.Widget()))
+    if (const auto* label = qobject_cast<QLabel*>(control.Widget()))
         return label->text();
-    return qobject_cast<QAbstractButton *>(control.Widget())->text();
+    return qobject_cast<QAbstractButton*>(control.Widget())->text();
 }
 
-QScrollBar *Bar()
-{
-    return qobject_cast<QScrollBar *>(Form1->ScrollBar1.Widget());
-}
+QScrollBar* Bar() { return qobject_cast<QScrollBar*>(Form1->ScrollBar1.Widget()); }
 
-ui::Label &Heading(int slot)
+ui::Label& Heading(int slot)
 {
     ui::Label TForm1::*const labels[] = {&TForm1::Label1, &TForm1::Label6, &TForm1::Label9, &TForm1::Label12};
     return Form1->*labels[slot - 1];
 }
 
-ui::Label &Statement(int slot, int choice)
+ui::Label& Statement(int slot, int choice)
 {
     ui::Label TForm1::*const labels[4][2] = {{&TForm1::Label4, &TForm1::Label5},
                                              {&TForm1::Label7, &TForm1::Label8},
@@ -70,7 +67,7 @@ ui::Label &Statement(int slot, int choice)
     return Form1->*labels[slot - 1][choice - 1];
 }
 
-ui::RadioButton &Radio(int slot, int choice)
+ui::RadioButton& Radio(int slot, int choice)
 {
     ui::RadioButton TForm1::*const radios[4][2] = {{&TForm1::RadioButton1, &TForm1::RadioButton2},
                                                    {&TForm1::RadioButton3, &TForm1::RadioButton4},
@@ -79,9 +76,9 @@ ui::RadioButton &Radio(int slot, int choice)
     return Form1->*radios[slot - 1][choice - 1];
 }
 
-QAbstractButton *RadioWidget(int slot, int choice)
+QAbstractButton* RadioWidget(int slot, int choice)
 {
-    return qobject_cast<QAbstractButton *>(Radio(slot, choice).Widget());
+    return qobject_cast<QAbstractButton*>(Radio(slot, choice).Widget());
 }
 
 // Everything the page shows, for comparing one state of the window with another.
@@ -92,10 +89,10 @@ struct PageView {
     QStringList headings, statements;
     QList<bool> radios;
 
-    bool operator==(const PageView &) const = default;
+    bool operator==(const PageView&) const = default;
 };
 
-char *toString(const PageView &view)
+char* toString(const PageView& view)
 {
     QStringList radios;
     for (const bool on : view.radios)
@@ -133,10 +130,7 @@ PageView View()
     return view;
 }
 
-QString PageText(int page)
-{
-    return QStringLiteral("Questions %1-%2 of 36").arg(page).arg(page + 3);
-}
+QString PageText(int page) { return QStringLiteral("Questions %1-%2 of 36").arg(page).arg(page + 3); }
 
 std::array<int, QuestionCount> StoredAnswers()
 {
@@ -155,22 +149,19 @@ void VerifyPage(int page)
     QCOMPARE(Form1->Button1.Widget()->isEnabled(), page != 1);
     QCOMPARE(Form1->Button2.Widget()->isEnabled(), page != LastPage);
     for (int slot = 1; slot <= 4; ++slot) {
-        const Question &q = *Questions[page + slot - 1];
+        const Question& q = *Questions[page + slot - 1];
         QCOMPARE(TextOf(Heading(slot)), QString::number(q.Number) + ". " + Shown(q.Stem));
         for (int choice = 1; choice <= 2; ++choice)
             QCOMPARE(RadioWidget(slot, choice)->isChecked(), q.GetAnswer() == choice);
     }
 }
 
-void Click(const ui::Control &control)
-{
-    QTest::mouseClick(control.Widget(), Qt::LeftButton);
-}
+void Click(const ui::Control& control) { QTest::mouseClick(control.Widget(), Qt::LeftButton); }
 
 // One notch of the wheel as the window system delivers it, with the pointer over a control.
-void Wheel(int notches, const ui::Control &over)
+void Wheel(int notches, const ui::Control& over)
 {
-    QWidget *window = Form1->Widget();
+    QWidget* window = Form1->Widget();
     const QPoint local = over.Widget()->mapTo(window, over.Widget()->rect().center());
     const QPoint global = window->mapToGlobal(local);
     for (int i = 0; i < std::abs(notches); ++i) {
@@ -183,7 +174,7 @@ void Wheel(int notches, const ui::Control &over)
 
 QRect ScrollBarPart(QStyle::SubControl part)
 {
-    QScrollBar *bar = Bar();
+    QScrollBar* bar = Bar();
     QStyleOptionSlider option;
     option.initFrom(bar);
     option.orientation = bar->orientation();
@@ -205,9 +196,9 @@ void ClickScrollBar(QStyle::SubControl part)
 }
 
 // Drags the scroll bar's thumb by a number of pixels, two at a time.
-void DragThumb(int pixels, const std::function<void()> &afterEachStep)
+void DragThumb(int pixels, const std::function<void()>& afterEachStep)
 {
-    QScrollBar *bar = Bar();
+    QScrollBar* bar = Bar();
     const QPoint grip = ScrollBarPart(QStyle::SC_ScrollBarSlider).center();
     QTest::mousePress(bar, Qt::LeftButton, {}, grip);
     const int step = pixels > 0 ? 2 : -2;
@@ -226,20 +217,17 @@ void GoTo(int page)
     QCOMPARE(PageStart, page);
 }
 
-QMenuBar *MenuBar()
-{
-    return Form1->Widget()->findChild<QMenuBar *>();
-}
+QMenuBar* MenuBar() { return Form1->Widget()->findChild<QMenuBar*>(); }
 
 // Opens the menu that holds the item by clicking its title on the menu bar.
-QMenu *OpenMenuOf(const ui::MenuItem &item)
+QMenu* OpenMenuOf(const ui::MenuItem& item)
 {
-    QMenu *menu = nullptr;
-    for (QObject *object : item.Action()->associatedObjects()) {
-        if (auto *candidate = qobject_cast<QMenu *>(object))
+    QMenu* menu = nullptr;
+    for (QObject* object : item.Action()->associatedObjects()) {
+        if (auto* candidate = qobject_cast<QMenu*>(object))
             menu = candidate;
     }
-    QMenuBar *bar = MenuBar();
+    QMenuBar* bar = MenuBar();
     if (!menu || !bar)
         return nullptr;
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
@@ -249,27 +237,24 @@ QMenu *OpenMenuOf(const ui::MenuItem &item)
 }
 
 // Opens the item's menu and clicks the item, as a user does with the mouse.
-void ChooseFromMenu(const ui::MenuItem &item)
+void ChooseFromMenu(const ui::MenuItem& item)
 {
-    QMenu *menu = OpenMenuOf(item);
+    QMenu* menu = OpenMenuOf(item);
     QVERIFY(menu);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item.Action()).center());
     QTRY_VERIFY(!menu->isVisible());
 }
 
 // Opens the item's menu and presses the item's underlined letter.
-void ChooseByAccessKey(const ui::MenuItem &item, Qt::Key key)
+void ChooseByAccessKey(const ui::MenuItem& item, Qt::Key key)
 {
-    QMenu *menu = OpenMenuOf(item);
+    QMenu* menu = OpenMenuOf(item);
     QVERIFY(menu);
     QTest::keyClick(menu, key);
     QTRY_VERIFY(!menu->isVisible());
 }
 
-QWidget *Focused()
-{
-    return QApplication::focusWidget();
-}
+QWidget* Focused() { return QApplication::focusWidget(); }
 
 void ActivateTestWindow()
 {
@@ -279,7 +264,7 @@ void ActivateTestWindow()
 }
 
 // Key presses for the access code and its spoilers, given as key and modifiers together.
-void PressKeys(const QList<int> &keys)
+void PressKeys(const QList<int>& keys)
 {
     for (const int combined : keys) {
         const auto combination = QKeyCombination::fromCombined(combined);
@@ -295,7 +280,7 @@ void TypeAccessCode()
 }
 
 // Answers the wanted questions by clicking their radio buttons, walking the pages with "Next Page >".
-void AnswerByClicks(const std::function<int(int)> &choiceFor)
+void AnswerByClicks(const std::function<int(int)>& choiceFor)
 {
     GoTo(1);
     for (int page = 1;; page += 4) {
@@ -410,12 +395,12 @@ void TestWindowTest::layoutPlacesEachControl_data()
                             << "Panel1" << QRect(16, 8, 0, 13) << true;
     QTest::newRow("Label3") << "Label3"
                             << "Panel1" << QRect(400, 8, 113, 13) << false;
-    const char *headings[] = {"Label1", "Label6", "Label9", "Label12"};
-    const char *firsts[] = {"Label4", "Label7", "Label10", "Label13"};
-    const char *seconds[] = {"Label5", "Label8", "Label11", "Label14"};
-    const char *groups[] = {"Panel4", "Panel5", "Panel6", "Panel7"};
-    const char *firstRadios[] = {"RadioButton1", "RadioButton3", "RadioButton5", "RadioButton7"};
-    const char *secondRadios[] = {"RadioButton2", "RadioButton4", "RadioButton6", "RadioButton8"};
+    const char* headings[] = {"Label1", "Label6", "Label9", "Label12"};
+    const char* firsts[] = {"Label4", "Label7", "Label10", "Label13"};
+    const char* seconds[] = {"Label5", "Label8", "Label11", "Label14"};
+    const char* groups[] = {"Panel4", "Panel5", "Panel6", "Panel7"};
+    const char* firstRadios[] = {"RadioButton1", "RadioButton3", "RadioButton5", "RadioButton7"};
+    const char* secondRadios[] = {"RadioButton2", "RadioButton4", "RadioButton6", "RadioButton8"};
     for (int i = 0; i < 4; ++i) {
         const int top = 32 + 104 * i;
         QTest::newRow(headings[i]) << headings[i] << "Panel1" << QRect(16, top, 0, 13) << true;
@@ -451,7 +436,7 @@ void TestWindowTest::layoutPlacesEachControl()
     QFETCH(bool, sizedToText);
     ProgramFixture program;
 
-    const std::map<QString, const ui::Control *> controls = {
+    const std::map<QString, const ui::Control*> controls = {
         {"window", &Form1->Client()},
         {"Image1", &Form1->Image1},
         {"Panel1", &Form1->Panel1},
@@ -490,7 +475,7 @@ void TestWindowTest::layoutPlacesEachControl()
         {"Button5", &Form1->Button5},
         {"ScrollBar1", &Form1->ScrollBar1},
     };
-    QWidget *widget = controls.at(control)->Widget();
+    QWidget* widget = controls.at(control)->Widget();
     QCOMPARE(widget->parentWidget(), controls.at(parent)->Widget());
     QCOMPARE(widget->pos(), bounds.topLeft());
     QCOMPARE(widget->height(), bounds.height());
@@ -501,13 +486,13 @@ void TestWindowTest::layoutPlacesEachControl()
     } else {
         QCOMPARE(widget->width(), bounds.width());
     }
-    if (qobject_cast<QLabel *>(widget) && control != "Image1") {
+    if (qobject_cast<QLabel*>(widget) && control != "Image1") {
         QCOMPARE(widget->font().family(), QString("Verdana"));
         QCOMPARE(widget->font().pixelSize(), 11);
         QVERIFY(!widget->font().bold());
-        QCOMPARE(qobject_cast<QLabel *>(widget)->wordWrap(), bounds.height() == 25);
+        QCOMPARE(qobject_cast<QLabel*>(widget)->wordWrap(), bounds.height() == 25);
     }
-    if (qobject_cast<QPushButton *>(widget)) {
+    if (qobject_cast<QPushButton*>(widget)) {
         QCOMPARE(widget->font().family(), QString("Verdana"));
         QCOMPARE(widget->font().pixelSize(), 11);
     }
@@ -516,13 +501,13 @@ void TestWindowTest::layoutPlacesEachControl()
 void TestWindowTest::scrollBarLiesOverThePanelsRightEdge()
 {
     ProgramFixture program;
-    QWidget *client = Form1->Client().Widget();
+    QWidget* client = Form1->Client().Widget();
     const QRect panel = Form1->Panel1.Widget()->geometry();
     const QRect bar = Bar()->geometry();
     // Inside the panel, right of the statements, and drawn over the panel rather than under it.
     QVERIFY(panel.contains(bar));
-    for (const QPoint &point : {bar.topLeft(), bar.center(), bar.bottomRight()}) {
-        QWidget *shown = client->childAt(point);
+    for (const QPoint& point : {bar.topLeft(), bar.center(), bar.bottomRight()}) {
+        QWidget* shown = client->childAt(point);
         QVERIFY(shown == Bar() || Bar()->isAncestorOf(shown));
     }
     const QRect statement = Form1->Label4.Widget()->geometry().translated(panel.topLeft());
@@ -532,7 +517,7 @@ void TestWindowTest::scrollBarLiesOverThePanelsRightEdge()
 void TestWindowTest::separatorsAreBlackLines()
 {
     ProgramFixture program;
-    for (const ui::Panel *line : {&Form1->Panel10, &Form1->Panel2, &Form1->Panel3}) {
+    for (const ui::Panel* line : {&Form1->Panel10, &Form1->Panel2, &Form1->Panel3}) {
         const QImage image = line->Widget()->grab().toImage();
         QCOMPARE(image.size(), QSize(497, 1));
         for (const int x : {0, 248, 496})
@@ -551,17 +536,17 @@ void TestWindowTest::tabOrderRunsFromThePageToRandomize()
     Click(Radio(3, 2));
     QCOMPARE(Focused(), RadioWidget(3, 2));
 
-    const QList<QWidget *> order = {RadioWidget(4, 1),       Form1->Button2.Widget(), Bar(),
-                                    Form1->Button5.Widget(), RadioWidget(1, 2),       RadioWidget(2, 1),
-                                    RadioWidget(3, 2)};
-    for (QWidget *expected : order) {
+    const QList<QWidget*> order = {RadioWidget(4, 1),       Form1->Button2.Widget(), Bar(),
+                                   Form1->Button5.Widget(), RadioWidget(1, 2),       RadioWidget(2, 1),
+                                   RadioWidget(3, 2)};
+    for (QWidget* expected : order) {
         QTest::keyClick(Focused(), Qt::Key_Tab);
         QCOMPARE(Focused(), expected);
     }
-    const QList<QWidget *> backwards = {
+    const QList<QWidget*> backwards = {
         RadioWidget(2, 1),       RadioWidget(1, 2), Form1->Button5.Widget(), Bar(),
         Form1->Button2.Widget(), RadioWidget(4, 1), RadioWidget(3, 2)};
-    for (QWidget *expected : backwards) {
+    for (QWidget* expected : backwards) {
         QTest::keyClick(Focused(), Qt::Key_Backtab);
         QCOMPARE(Focused(), expected);
     }
@@ -630,7 +615,7 @@ void TestWindowTest::pagingMovesThePage()
 void TestWindowTest::scrollBarDragRedrawsAtEachStep()
 {
     ProgramFixture program;
-    QScrollBar *bar = Bar();
+    QScrollBar* bar = Bar();
     std::set<int> pagesSeen;
     DragThumb(200, [&] {
         const int page = bar->value();
@@ -654,11 +639,11 @@ void TestWindowTest::wheelScrollsNothingButThePage()
     ActivateTestWindow();
     GoTo(17);
     VerifyPage(17);
-    const std::vector<const ui::Control *> places = {&Form1->Label7, &Form1->ScrollBar1,
-                                                     &Form1->Image1, &Form1->Button3,
-                                                     &Form1->Panel1, &Form1->RadioButton5};
+    const std::vector<const ui::Control*> places = {&Form1->Label7, &Form1->ScrollBar1,
+                                                    &Form1->Image1, &Form1->Button3,
+                                                    &Form1->Panel1, &Form1->RadioButton5};
     int page = 17;
-    for (const ui::Control *over : places) {
+    for (const ui::Control* over : places) {
         Wheel(-1, *over);
         VerifyPage(++page);
     }
@@ -680,7 +665,7 @@ void TestWindowTest::headingsShowNumberAndStem()
             Wheel(-1, Form1->Panel1);
         VerifyPage(page);
         for (int slot = 1; slot <= 4; ++slot) {
-            const Question &q = *Questions[page + slot - 1];
+            const Question& q = *Questions[page + slot - 1];
             QCOMPARE(TextOf(Statement(slot, 1)), Shown(q.TextA));
             QCOMPARE(TextOf(Statement(slot, 2)), Shown(q.TextB));
         }
@@ -711,7 +696,7 @@ void TestWindowTest::showTypesAppendsEachStatementsType()
         VerifyPage(page);
         for (int slot = 1; slot <= 4; ++slot) {
             const int n = page + slot - 1;
-            const Question &q = *Questions[n];
+            const Question& q = *Questions[n];
             const int typeA = ScoringKey[n].TypeA;
             const int typeB = ScoringKey[n].TypeB;
             QVERIFY(typeA != typeB);
@@ -737,7 +722,7 @@ void TestWindowTest::statementLabelsKeepTypesWithinTwoLines()
         GoTo(page);
         for (int slot = 1; slot <= 4; ++slot) {
             for (int choice = 1; choice <= 2; ++choice) {
-                const auto *label = qobject_cast<QLabel *>(Statement(slot, choice).Widget());
+                const auto* label = qobject_cast<QLabel*>(Statement(slot, choice).Widget());
                 const QFontMetrics metrics(label->font());
                 const QRect needed = metrics.boundingRect(QRect(0, 0, label->contentsRect().width(), 1000),
                                                           Qt::TextWordWrap, label->text());
@@ -862,7 +847,7 @@ void TestWindowTest::redrawsNeverCountAsAnswers()
     Form1->Button3.SetCaption("Back to Results");
     const auto answers = StoredAnswers();
 
-    const auto unchanged = [&answers](const char *after) {
+    const auto unchanged = [&answers](const char* after) {
         QVERIFY2(TextOf(Form1->Button3) == "Back to Results", after);
         QVERIFY2(StoredAnswers() == answers, after);
         QVERIFY2(Form1->Button3.Widget()->isEnabled(), after);
@@ -935,9 +920,9 @@ void TestWindowTest::scrollBarRedrawNestsOnceAndEndsAsOneRedraw()
 
     QCOMPARE(positions.count(), 1);
     QCOMPARE(positions.at(0).at(0).toInt(), 5);
-    const auto checkedOn = [](const QSignalSpy &spy) {
+    const auto checkedOn = [](const QSignalSpy& spy) {
         int count = 0;
-        for (const QList<QVariant> &call : spy)
+        for (const QList<QVariant>& call : spy)
             count += call.at(0).toBool() ? 1 : 0;
         return count;
     };
@@ -957,9 +942,9 @@ void TestWindowTest::menuBarHoldsTheTestCommands()
 {
     ProgramFixture program;
     struct Item {
-        const char *menu;
-        const char *caption;
-        const char *shortcut;
+        const char* menu;
+        const char* caption;
+        const char* shortcut;
     };
     const Item expected[] = {
         {"File", "&Reset Test", "Ctrl+R"},
@@ -971,9 +956,9 @@ void TestWindowTest::menuBarHoldsTheTestCommands()
         {"Help", "About", ""},
     };
     QStringList shown;
-    for (QAction *title : MenuBar()->actions()) {
+    for (QAction* title : MenuBar()->actions()) {
         QVERIFY(title->menu());
-        for (QAction *action : title->menu()->actions()) {
+        for (QAction* action : title->menu()->actions()) {
             QVERIFY(action->isEnabled());
             QVERIFY(action->isVisible());
             QCOMPARE(action->isCheckable(), action->text() == "Show Types");
@@ -982,7 +967,7 @@ void TestWindowTest::menuBarHoldsTheTestCommands()
         }
     }
     QStringList wanted;
-    for (const Item &item : expected)
+    for (const Item& item : expected)
         wanted << QString(item.menu) + " | " + item.caption + " | " + item.shortcut;
     QCOMPARE(shown, wanted);
 }
@@ -1014,7 +999,7 @@ void TestWindowTest::resetReturnsToTheStartPage()
     } else {
         Form3->Show();
         QVERIFY(QTest::qWaitForWindowActive(Form3->Widget()));
-        QWidget *target = Focused() ? Focused() : Form3->Widget();
+        QWidget* target = Focused() ? Focused() : Form3->Widget();
         QCOMPARE(target->window(), Form3->Widget());
         QTest::keyClick(target, Qt::Key_R, Qt::ControlModifier);
         QVERIFY(Form3->Visible());
@@ -1187,7 +1172,7 @@ void TestWindowTest::keyboardAloneAnswersEveryQuestion()
     const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(Focused(), key, modifiers);
     };
-    const auto pressUntil = [&press](Qt::Key key, QWidget *target) {
+    const auto pressUntil = [&press](Qt::Key key, QWidget* target) {
         for (int i = 0; i < 12 && Focused() != target; ++i)
             press(key);
         QCOMPARE(Focused(), target);
@@ -1244,14 +1229,14 @@ void TestWindowTest::pageControlsCarryTooltips()
         [] { Click(Form1->Button1); },
         [] { ChooseFromMenu(Form1->ResetTest1); },
     };
-    for (const auto &redraw : redraws) {
+    for (const auto& redraw : redraws) {
         redraw();
         QCOMPARE(Bar()->toolTip(), TextOf(Form1->Label2));
     }
 
     // Tooltips are switched on: asking for one shows it.
     Click(Form1->Button2);
-    QWidget *next = Form1->Button2.Widget();
+    QWidget* next = Form1->Button2.Widget();
     QHelpEvent help(QEvent::ToolTip, next->rect().center(), next->mapToGlobal(next->rect().center()));
     QApplication::sendEvent(next, &help);
     QTRY_VERIFY(QToolTip::isVisible());
@@ -1291,9 +1276,9 @@ void TestWindowTest::radioButtonsAreNamedForScreenReaders()
             Wheel(-1, Form1->Label4);
         std::set<QString> names;
         for (int slot = 1; slot <= 4; ++slot) {
-            const Question &q = *Questions[page + slot - 1];
+            const Question& q = *Questions[page + slot - 1];
             for (int choice = 1; choice <= 2; ++choice) {
-                QAccessibleInterface *access =
+                QAccessibleInterface* access =
                     QAccessible::queryAccessibleInterface(RadioWidget(slot, choice));
                 QVERIFY(access);
                 const QString name = access->text(QAccessible::Name);

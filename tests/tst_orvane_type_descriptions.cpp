@@ -38,19 +38,10 @@ const QStringList Headings = {
     "Type 7, The Enthusiast",    "Type 8, The Challenger",   "Type 9, The Peacemaker",
 };
 
-QString Heading()
-{
-    return static_cast<QLabel*>(Form4->Label1.Widget())->text();
-}
-QString Caption()
-{
-    return Form4->Widget()->windowTitle();
-}
+QString Heading() { return static_cast<QLabel*>(Form4->Label1.Widget())->text(); }
+QString Caption() { return Form4->Widget()->windowTitle(); }
 
-void OpenTypeDescriptions()
-{
-    Form1->ypeDescriptions1.Action()->trigger();
-}
+void OpenTypeDescriptions() { Form1->ypeDescriptions1.Action()->trigger(); }
 
 // What the window shows, in one line: heading, caption and the two buttons' states.
 QString Shown()

@@ -75,10 +75,7 @@ ui::MenuItem& ItemOf(int command)
     }
 }
 
-void Run(int command)
-{
-    ItemOf(command).Action()->trigger();
-}
+void Run(int command) { ItemOf(command).Action()->trigger(); }
 
 // The three text windows by their window number.
 ui::Form* TextWindow(int number)

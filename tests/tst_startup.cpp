@@ -40,7 +40,8 @@ void TestStartup::everyWindowHasItsCaptionSizeAndTitleBar_data()
     QTest::newRow("instructions") << 3 << "Orvane Sampler Instructions" << QSize(465, 393) << false << false;
     QTest::newRow("type descriptions") << 4 << "Orvane Sampler:" << QSize(353, 313) << false << true;
     QTest::newRow("about") << 5 << "About The Orvane Sampler" << QSize(458, 417) << true << false;
-    QTest::newRow("different ways") << 6 << "Different Ways to Take the Sampler" << QSize(538, 449) << true << false;
+    QTest::newRow("different ways") << 6 << "Different Ways to Take the Sampler" << QSize(538, 449) << true
+                                    << false;
 }
 
 void TestStartup::everyWindowHasItsCaptionSizeAndTitleBar()

@@ -18,8 +18,9 @@ void TestTypeDescriptBase::entryHoldsItsNumberNameAndHeading_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("heading");
-    const char* names[] = {"The Reformer",   "The Helper",   "The Achiever",   "The Individualist", "The Investigator",
-                           "The Loyalist", "The Enthusiast", "The Challenger", "The Peacemaker"};
+    const char* names[] = {"The Reformer",      "The Helper",       "The Achiever",
+                           "The Individualist", "The Investigator", "The Loyalist",
+                           "The Enthusiast",    "The Challenger",   "The Peacemaker"};
     for (int n = 1; n <= 9; ++n) {
         const QString name = QString::fromLatin1(names[n - 1]);
         QTest::addRow("type %d", n) << n << name << QString("Type %1, %2").arg(n).arg(name);

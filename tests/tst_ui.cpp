@@ -1009,12 +1009,8 @@ void WindowLayerTest::labelAlignment()
     const int leftGap = ink.left();
     const int rightGap = 199 - ink.right();
     switch (align) {
-    case ui::Align::Left:
-        QVERIFY2(leftGap <= 3, qPrintable(QString::number(leftGap)));
-        break;
-    case ui::Align::Right:
-        QVERIFY2(rightGap <= 3, qPrintable(QString::number(rightGap)));
-        break;
+    case ui::Align::Left: QVERIFY2(leftGap <= 3, qPrintable(QString::number(leftGap))); break;
+    case ui::Align::Right: QVERIFY2(rightGap <= 3, qPrintable(QString::number(rightGap))); break;
     case ui::Align::Center:
         QVERIFY2(std::abs(leftGap - rightGap) <= 3,
                  qPrintable(QStringLiteral("%1 %2").arg(leftGap).arg(rightGap)));
@@ -1267,15 +1263,9 @@ void WindowLayerTest::radioClickEvent()
     partner.SetOnClick([&partnerClicks] { ++partnerClicks; });
 
     switch (action) {
-    case RadioAction::UserClick:
-        ClickRadio(first);
-        break;
-    case RadioAction::CheckFromCode:
-        first.SetChecked(true);
-        break;
-    case RadioAction::UncheckFromCode:
-        first.SetChecked(false);
-        break;
+    case RadioAction::UserClick: ClickRadio(first); break;
+    case RadioAction::CheckFromCode: first.SetChecked(true); break;
+    case RadioAction::UncheckFromCode: first.SetChecked(false); break;
     }
     QCOMPARE(firstClicks, expectedClicks);
     QCOMPARE(partnerClicks, 0);

@@ -5,8 +5,6 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTextEdit>
 
 namespace ui {
@@ -22,12 +22,9 @@ namespace {
 QColor ToQColor(Colour colour, const QPalette& palette)
 {
     switch (colour) {
-    case Colour::Black:
-        return Qt::black;
-    case Colour::HotTrack:
-        return palette.color(QPalette::Highlight);
-    case Colour::White:
-        break;
+    case Colour::Black: return Qt::black;
+    case Colour::HotTrack: return palette.color(QPalette::Highlight);
+    case Colour::White: break;
     }
     return Qt::white;
 }
@@ -35,12 +32,9 @@ QColor ToQColor(Colour colour, const QPalette& palette)
 Qt::Alignment ToQAlignment(Align align)
 {
     switch (align) {
-    case Align::Right:
-        return Qt::AlignRight;
-    case Align::Center:
-        return Qt::AlignHCenter;
-    case Align::Left:
-        break;
+    case Align::Right: return Qt::AlignRight;
+    case Align::Center: return Qt::AlignHCenter;
+    case Align::Left: break;
     }
     return Qt::AlignLeft;
 }
@@ -161,7 +155,10 @@ void Control::SetAccessibleName(std::string_view name) { widget_->setAccessibleN
 bool Control::Focused() const { return widget_->window()->focusWidget() == widget_; }
 void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 
-void Control::Place(const Bounds& bounds) { widget_->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height); }
+void Control::Place(const Bounds& bounds)
+{
+    widget_->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+}
 
 void Control::SetFont(const Font& font)
 {
@@ -212,7 +209,10 @@ Button::Button(Container& parent, const Bounds& bounds, const Font& font, std::s
 }
 
 std::string Button::Caption() const { return FromQString(static_cast<QPushButton*>(widget_)->text()); }
-void Button::SetCaption(std::string_view caption) { static_cast<QPushButton*>(widget_)->setText(ToQString(caption)); }
+void Button::SetCaption(std::string_view caption)
+{
+    static_cast<QPushButton*>(widget_)->setText(ToQString(caption));
+}
 
 void Button::SetOnClick(Handler handler)
 {
@@ -261,7 +261,8 @@ void RadioButton::SetOnClick(Handler handler)
                      });
 }
 
-Panel::Panel(Container& parent, const Bounds& bounds, Colour colour, Bevel outer, Bevel inner, int borderWidth)
+Panel::Panel(Container& parent, const Bounds& bounds, Colour colour, Bevel outer, Bevel inner,
+             int borderWidth)
     : Container(new PanelWidget(parent.Widget(), colour, outer, inner, borderWidth))
 {
     Place(bounds);
@@ -325,7 +326,8 @@ Memo::Memo(Container& parent, const Bounds& bounds, const Font& font, std::span<
 
 std::string Memo::Text() const { return FromQString(static_cast<QTextEdit*>(widget_)->toPlainText()); }
 
-Image::Image(Container& parent, int left, int top, std::string_view resource) : Control(new QLabel(parent.Widget()))
+Image::Image(Container& parent, int left, int top, std::string_view resource)
+    : Control(new QLabel(parent.Widget()))
 {
     auto* label = static_cast<QLabel*>(widget_);
     const QPixmap picture(QString::fromStdString(std::string(resource)));

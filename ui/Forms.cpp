@@ -134,8 +134,9 @@ public:
                 return false;
             const Qt::KeyboardModifiers mods = keyEvent->modifiers();
             unsigned short key = VirtualKey(keyEvent->key(), mods.testFlag(Qt::KeypadModifier));
-            form.FormKeyDown(key, ShiftState{mods.testFlag(Qt::ShiftModifier), mods.testFlag(Qt::ControlModifier),
-                                             mods.testFlag(Qt::AltModifier)});
+            form.FormKeyDown(key,
+                             ShiftState{mods.testFlag(Qt::ShiftModifier), mods.testFlag(Qt::ControlModifier),
+                                        mods.testFlag(Qt::AltModifier)});
             return false;
         }
 
@@ -179,11 +180,13 @@ MenuItem Menu::AddItem(std::string_view caption, std::string_view shortcut, bool
     return MenuItem(action);
 }
 
-Form::Form(const FormDesign& design) : window_(std::make_unique<FormWindow>(*this)), position_(design.Position)
+Form::Form(const FormDesign& design)
+    : window_(std::make_unique<FormWindow>(*this)), position_(design.Position)
 {
     FormWindow& window = *window_;
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                            Qt::WindowCloseButtonHint;
     if (design.MaximizeButton)
         flags |= Qt::WindowMaximizeButtonHint;
     window.setWindowFlags(flags);

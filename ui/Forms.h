@@ -168,8 +168,7 @@ public:
 
     // Creates a hidden form, sets the instance variable, then runs the form's FormCreate.
     // The first form created becomes the main window.
-    template <class T>
-    void CreateForm(T*& instance)
+    template <class T> void CreateForm(T*& instance)
     {
         auto form = std::make_unique<T>();
         instance = form.get();

@@ -11,7 +11,7 @@
 #include <chrono>
 #include <random>
 
-TForm1 *Form1 = nullptr;
+TForm1* Form1 = nullptr;
 
 QuestionBank Questions;
 int PageStart = 1;
@@ -76,10 +76,10 @@ void TForm1::CreatePage()
     Label2 = ui::Label(Panel1, {16, 8, 0, 13}, Verdana11, "", Size::ToText);
     Label3 = ui::Label(Panel1, {400, 8, 113, 13}, Verdana11, "", Size::Fixed, false, ui::Align::Right);
 
-    ui::Label *headings[] = {&Label1, &Label6, &Label9, &Label12};
-    ui::Label *firsts[] = {&Label4, &Label7, &Label10, &Label13};
-    ui::Label *seconds[] = {&Label5, &Label8, &Label11, &Label14};
-    ui::Panel *groups[] = {&Panel4, &Panel5, &Panel6, &Panel7};
+    ui::Label* headings[] = {&Label1, &Label6, &Label9, &Label12};
+    ui::Label* firsts[] = {&Label4, &Label7, &Label10, &Label13};
+    ui::Label* seconds[] = {&Label5, &Label8, &Label11, &Label14};
+    ui::Panel* groups[] = {&Panel4, &Panel5, &Panel6, &Panel7};
     for (int k = 1; k <= 4; ++k) {
         const int top = 32 + (k - 1) * 104;
         const auto i = static_cast<std::size_t>(k - 1);
@@ -128,9 +128,9 @@ void TForm1::CreateButtons()
     ScrollBar1.SetOnChange([this] { ScrollBar1Change(); });
 }
 
-ui::RadioButton &TForm1::SlotRadio(int slot, int choice)
+ui::RadioButton& TForm1::SlotRadio(int slot, int choice)
 {
-    ui::RadioButton *radios[4][2] = {{&RadioButton1, &RadioButton2},
+    ui::RadioButton* radios[4][2] = {{&RadioButton1, &RadioButton2},
                                      {&RadioButton3, &RadioButton4},
                                      {&RadioButton5, &RadioButton6},
                                      {&RadioButton7, &RadioButton8}};
@@ -139,7 +139,7 @@ ui::RadioButton &TForm1::SlotRadio(int slot, int choice)
 
 void TForm1::ClickStatement(int slot, int choice)
 {
-    ui::RadioButton &radio = SlotRadio(slot, choice);
+    ui::RadioButton& radio = SlotRadio(slot, choice);
     radio.SetFocus();
     radio.SetChecked(true);
 }
@@ -164,11 +164,11 @@ void TForm1::UpdateForm()
     Button1.SetEnabled(PageStart != 1);
     Button2.SetEnabled(PageStart != LastPageStart);
 
-    ui::Label *headings[] = {&Label1, &Label6, &Label9, &Label12};
-    ui::Label *firsts[] = {&Label4, &Label7, &Label10, &Label13};
-    ui::Label *seconds[] = {&Label5, &Label8, &Label11, &Label14};
+    ui::Label* headings[] = {&Label1, &Label6, &Label9, &Label12};
+    ui::Label* firsts[] = {&Label4, &Label7, &Label10, &Label13};
+    ui::Label* seconds[] = {&Label5, &Label8, &Label11, &Label14};
     for (int k = 1; k <= 4; ++k) {
-        const Question &q = *Questions[PageStart + k - 1];
+        const Question& q = *Questions[PageStart + k - 1];
         const auto i = static_cast<std::size_t>(k - 1);
         headings[i]->SetCaption(std::to_string(q.Number) + ". " + q.Stem);
         firsts[i]->SetCaption(q.TextA);
@@ -180,7 +180,7 @@ void TForm1::UpdateForm()
 
     if (ShowTypes) {
         for (int k = 1; k <= 4; ++k) {
-            const Question &q = *Questions[PageStart + k - 1];
+            const Question& q = *Questions[PageStart + k - 1];
             const auto i = static_cast<std::size_t>(k - 1);
             firsts[i]->SetCaption(firsts[i]->Caption() + " (" + std::to_string(q.TypeA) + ")");
             seconds[i]->SetCaption(seconds[i]->Caption() + " (" + std::to_string(q.TypeB) + ")");
@@ -193,7 +193,7 @@ void TForm1::UpdateForm()
     }
     // Checking from code runs the click handlers here; they find the stored answer and do nothing.
     for (int k = 1; k <= 4; ++k) {
-        const Question &q = *Questions[PageStart + k - 1];
+        const Question& q = *Questions[PageStart + k - 1];
         if (q.IsAnswered())
             SlotRadio(k, q.GetAnswer() == 1 ? 1 : 2).SetChecked(true);
     }
@@ -227,7 +227,7 @@ void TForm1::UpdateQAnswered()
 void TForm1::SaveAnswers()
 {
     for (int k = 1; k <= 4; ++k) {
-        Question &q = *Questions[PageStart + k - 1];
+        Question& q = *Questions[PageStart + k - 1];
         if (SlotRadio(k, 1).Checked())
             q.SetAnswer(1);
         else if (SlotRadio(k, 2).Checked())
@@ -243,38 +243,14 @@ void TForm1::RadioClick(int slot, int choice)
         SaveAnswers();
 }
 
-void TForm1::RadioButton1Click()
-{
-    RadioClick(1, 1);
-}
-void TForm1::RadioButton2Click()
-{
-    RadioClick(1, 2);
-}
-void TForm1::RadioButton3Click()
-{
-    RadioClick(2, 1);
-}
-void TForm1::RadioButton4Click()
-{
-    RadioClick(2, 2);
-}
-void TForm1::RadioButton5Click()
-{
-    RadioClick(3, 1);
-}
-void TForm1::RadioButton6Click()
-{
-    RadioClick(3, 2);
-}
-void TForm1::RadioButton7Click()
-{
-    RadioClick(4, 1);
-}
-void TForm1::RadioButton8Click()
-{
-    RadioClick(4, 2);
-}
+void TForm1::RadioButton1Click() { RadioClick(1, 1); }
+void TForm1::RadioButton2Click() { RadioClick(1, 2); }
+void TForm1::RadioButton3Click() { RadioClick(2, 1); }
+void TForm1::RadioButton4Click() { RadioClick(2, 2); }
+void TForm1::RadioButton5Click() { RadioClick(3, 1); }
+void TForm1::RadioButton6Click() { RadioClick(3, 2); }
+void TForm1::RadioButton7Click() { RadioClick(4, 1); }
+void TForm1::RadioButton8Click() { RadioClick(4, 2); }
 
 void TForm1::Button1Click()
 {
@@ -315,15 +291,9 @@ void ResetTest()
     Form1->UpdateForm();
 }
 
-void TForm1::ResetTest1Click()
-{
-    ResetTest();
-}
+void TForm1::ResetTest1Click() { ResetTest(); }
 
-void TForm1::Exit1Click()
-{
-    Close();
-}
+void TForm1::Exit1Click() { Close(); }
 
 void TForm1::ShowTypes1Click()
 {
@@ -332,7 +302,7 @@ void TForm1::ShowTypes1Click()
     UpdateForm();
 }
 
-void TForm1::FormKeyDown(unsigned short &Key, ui::ShiftState)
+void TForm1::FormKeyDown(unsigned short& Key, ui::ShiftState)
 {
     // The buffer keeps the first seven key-downs of the run and then stops growing.
     if (KeyBuffer.size() <= AccessCode.size())
@@ -371,17 +341,8 @@ void TForm1::ypeDescriptions1Click()
     Form4->BringToFront();
 }
 
-void TForm1::DifferentWaystoTaketheSampler1Click()
-{
-    OpenDifferentWays(*this);
-}
+void TForm1::DifferentWaystoTaketheSampler1Click() { OpenDifferentWays(*this); }
 
-void TForm1::Instructions1Click()
-{
-    Form3->Show();
-}
+void TForm1::Instructions1Click() { Form3->Show(); }
 
-void TForm1::About1Click()
-{
-    Form5->Show();
-}
+void TForm1::About1Click() { Form5->Show(); }

@@ -67,7 +67,7 @@ public:
     void About1Click();
 
 protected:
-    void FormKeyDown(unsigned short &Key, ui::ShiftState Shift) override;
+    void FormKeyDown(unsigned short& Key, ui::ShiftState Shift) override;
     void FormMouseWheelUp() override;
     void FormMouseWheelDown() override;
 
@@ -78,10 +78,10 @@ private:
     // The click handlers of one slot's two radio buttons share this: save only on a change.
     void RadioClick(int slot, int choice);
     void ClickStatement(int slot, int choice);
-    ui::RadioButton &SlotRadio(int slot, int choice);
+    ui::RadioButton& SlotRadio(int slot, int choice);
 };
 
-extern TForm1 *Form1;
+extern TForm1* Form1;
 
 extern QuestionBank Questions;
 extern int PageStart;
