@@ -76,23 +76,20 @@ void TForm1::CreatePage()
     Label2 = ui::Label(Panel1, {16, 8, 0, 13}, Verdana11, "", Size::ToText);
     Label3 = ui::Label(Panel1, {400, 8, 113, 13}, Verdana11, "", Size::Fixed, false, ui::Align::Right);
 
-    ui::Label* headings[] = {&Label1, &Label6, &Label9, &Label12};
-    ui::Label* firsts[] = {&Label4, &Label7, &Label10, &Label13};
-    ui::Label* seconds[] = {&Label5, &Label8, &Label11, &Label14};
     ui::Panel* groups[] = {&Panel4, &Panel5, &Panel6, &Panel7};
     for (int k = 1; k <= 4; ++k) {
         const int top = 32 + (k - 1) * 104;
-        const auto i = static_cast<std::size_t>(k - 1);
-        *headings[i] = ui::Label(Panel1, {16, top, 0, 13}, Verdana11, "", Size::ToText);
-        *groups[i] = ui::Panel(Panel1, {16, top + 24, 17, 49}, ui::Colour::White);
-        SlotRadio(k, 1) = ui::RadioButton(*groups[i], {0, 0, 17, 17});
-        SlotRadio(k, 2) = ui::RadioButton(*groups[i], {0, 32, 17, 17});
-        *firsts[i] = ui::Label(Panel1, {32, top + 24, 449, 25}, Verdana11, "", Size::Fixed, true);
-        *seconds[i] = ui::Label(Panel1, {32, top + 56, 449, 25}, Verdana11, "", Size::Fixed, true);
+        ui::Panel& group = *groups[k - 1];
+        SlotHeading(k) = ui::Label(Panel1, {16, top, 0, 13}, Verdana11, "", Size::ToText);
+        group = ui::Panel(Panel1, {16, top + 24, 17, 49}, ui::Colour::White);
+        SlotRadio(k, 1) = ui::RadioButton(group, {0, 0, 17, 17});
+        SlotRadio(k, 2) = ui::RadioButton(group, {0, 32, 17, 17});
+        SlotStatement(k, 1) = ui::Label(Panel1, {32, top + 24, 449, 25}, Verdana11, "", Size::Fixed, true);
+        SlotStatement(k, 2) = ui::Label(Panel1, {32, top + 56, 449, 25}, Verdana11, "", Size::Fixed, true);
         // A click on a statement does what a click on its radio button does: the button takes the
         // focus and, if it was unchecked, becomes checked and runs its click handler.
-        firsts[i]->SetOnClick([this, k] { ClickStatement(k, 1); });
-        seconds[i]->SetOnClick([this, k] { ClickStatement(k, 2); });
+        SlotStatement(k, 1).SetOnClick([this, k] { ClickStatement(k, 1); });
+        SlotStatement(k, 2).SetOnClick([this, k] { ClickStatement(k, 2); });
     }
     Panel10 = ui::Panel(Panel1, {16, 121, 497, 1}, ui::Colour::Black);
     Panel2 = ui::Panel(Panel1, {16, 225, 497, 1}, ui::Colour::Black);
@@ -126,6 +123,19 @@ void TForm1::CreateButtons()
     Button3.SetOnClick([this] { Button3Click(); });
     Button5.SetOnClick([this] { Button5Click(); });
     ScrollBar1.SetOnChange([this] { ScrollBar1Change(); });
+}
+
+ui::Label& TForm1::SlotHeading(int slot)
+{
+    ui::Label* headings[4] = {&Label1, &Label6, &Label9, &Label12};
+    return *headings[slot - 1];
+}
+
+ui::Label& TForm1::SlotStatement(int slot, int choice)
+{
+    ui::Label* statements[4][2] = {
+        {&Label4, &Label5}, {&Label7, &Label8}, {&Label10, &Label11}, {&Label13, &Label14}};
+    return *statements[slot - 1][choice - 1];
 }
 
 ui::RadioButton& TForm1::SlotRadio(int slot, int choice)
@@ -164,15 +174,11 @@ void TForm1::UpdateForm()
     Button1.SetEnabled(PageStart != 1);
     Button2.SetEnabled(PageStart != LastPageStart);
 
-    ui::Label* headings[] = {&Label1, &Label6, &Label9, &Label12};
-    ui::Label* firsts[] = {&Label4, &Label7, &Label10, &Label13};
-    ui::Label* seconds[] = {&Label5, &Label8, &Label11, &Label14};
     for (int k = 1; k <= 4; ++k) {
         const Question& q = *Questions[PageStart + k - 1];
-        const auto i = static_cast<std::size_t>(k - 1);
-        headings[i]->SetCaption(std::to_string(q.Number) + ". " + q.Stem);
-        firsts[i]->SetCaption(q.TextA);
-        seconds[i]->SetCaption(q.TextB);
+        SlotHeading(k).SetCaption(std::to_string(q.Number) + ". " + q.Stem);
+        SlotStatement(k, 1).SetCaption(q.TextA);
+        SlotStatement(k, 2).SetCaption(q.TextB);
         // A screen reader names what each radio button chooses.
         SlotRadio(k, 1).SetAccessibleName("Question " + std::to_string(q.Number) + ": " + q.TextA);
         SlotRadio(k, 2).SetAccessibleName("Question " + std::to_string(q.Number) + ": " + q.TextB);
@@ -181,9 +187,10 @@ void TForm1::UpdateForm()
     if (ShowTypes) {
         for (int k = 1; k <= 4; ++k) {
             const Question& q = *Questions[PageStart + k - 1];
-            const auto i = static_cast<std::size_t>(k - 1);
-            firsts[i]->SetCaption(firsts[i]->Caption() + " (" + std::to_string(q.TypeA) + ")");
-            seconds[i]->SetCaption(seconds[i]->Caption() + " (" + std::to_string(q.TypeB) + ")");
+            SlotStatement(k, 1).SetCaption(SlotStatement(k, 1).Caption() + " (" + std::to_string(q.TypeA) +
+                                           ")");
+            SlotStatement(k, 2).SetCaption(SlotStatement(k, 2).Caption() + " (" + std::to_string(q.TypeB) +
+                                           ")");
         }
     }
 

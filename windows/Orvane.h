@@ -78,6 +78,9 @@ private:
     // The click handlers of one slot's two radio buttons share this: save only on a change.
     void RadioClick(int slot, int choice);
     void ClickStatement(int slot, int choice);
+    // The controls of slot 1 to 4 of the page; choice 1 is the first statement, 2 the second.
+    ui::Label& SlotHeading(int slot);
+    ui::Label& SlotStatement(int slot, int choice);
     ui::RadioButton& SlotRadio(int slot, int choice);
 };
 
