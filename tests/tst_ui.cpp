@@ -372,6 +372,7 @@ private slots:
     void keyPreviewCodes();
     void focusKeysAreNotPreviewed_data();
     void focusKeysAreNotPreviewed();
+    void arrowsAreNotPreviewedWhereTheyMoveTheFocus();
     void keysInOtherWindowsAreNotPreviewed();
     void menuShortcutIsNotPreviewed();
 
@@ -1786,6 +1787,33 @@ void WindowLayerTest::focusKeysAreNotPreviewed()
     QVERIFY(buttons[std::size_t(landsOn)].Focused());
     // The Shift held for Shift+Tab is a key-down of its own; the Tab is not previewed.
     QCOMPARE(form->Keys.size(), std::size_t(modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0));
+}
+
+// Between the radio buttons of a group the arrows move the focus; on a push button they do not,
+// and reach the window like any other key.
+void WindowLayerTest::arrowsAreNotPreviewedWhereTheyMoveTheFocus()
+{
+    auto application = NewApplication();
+    ProbeForm* form = Create(*application);
+    ui::Button button(form->Client(), {10, 10, 100, 25}, TestFont, "Button");
+    ui::Panel panel(form->Client(), {10, 40, 40, 60}, ui::Colour::White);
+    ui::RadioButton first(panel, {0, 0, 17, 17});
+    ui::RadioButton second(panel, {0, 32, 17, 17});
+    first.SetChecked(true);
+    form->SetKeyPreview(true);
+    form->SetFirstFocus(first);
+    QVERIFY(ShowActive(form));
+    QTRY_VERIFY(first.Focused());
+
+    PressKey(Qt::Key_Down);
+    QVERIFY(second.Focused());
+    QVERIFY(second.Checked());
+    QVERIFY(form->Keys.empty());
+
+    button.SetFocus();
+    QTRY_VERIFY(button.Focused());
+    PressKey(Qt::Key_Down);
+    QCOMPARE(form->Keys, std::vector<unsigned short>{0x28});
 }
 
 void WindowLayerTest::keysInOtherWindowsAreNotPreviewed()

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -71,6 +72,16 @@ unsigned short VirtualKey(int key, bool numberPad)
     default: return 0xFF;
     }
 }
+// Tab moves the focus from any control, and the arrow keys move it between the radio buttons of
+// a group; neither is a key-down of the window's own.
+bool MovesTheFocus(int key, const QWidget* focus)
+{
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return true;
+    const bool arrow =
+        key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    return arrow && qobject_cast<const QRadioButton*>(focus) != nullptr;
+}
 } // namespace
 
 // The top-level Qt widget of a form: a menu bar above a client area of fixed size.
@@ -130,7 +141,7 @@ public:
             if (!form.keyPreview_ || (widget != focus && !(focus == nullptr && widget == window)))
                 return false;
             auto* keyEvent = static_cast<QKeyEvent*>(event);
-            if (keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab)
+            if (MovesTheFocus(keyEvent->key(), focus))
                 return false;
             const Qt::KeyboardModifiers mods = keyEvent->modifiers();
             unsigned short key = VirtualKey(keyEvent->key(), mods.testFlag(Qt::KeypadModifier));
