@@ -6,9 +6,6 @@
 
 template <class T, int N> class OneBased {
 public:
-    static constexpr int First = 1;
-    static constexpr int Last = N;
-
     T& operator[](int index) { return items_.at(static_cast<std::size_t>(index - 1)); }
     const T& operator[](int index) const { return items_.at(static_cast<std::size_t>(index - 1)); }
 
