@@ -11,111 +11,118 @@ const std::array<QuestionText, 36> QuestionTexts{{
     // 1: The Individualist, The Loyalist
     {"Most of my life I have been",
      "someone who feels things deeply and looks for what is most personal and meaningful.",
-     "someone who stands by the people and causes I believe in, and watches out for trouble."},
+     "someone who stands by the people and causes I believe in, and keeps an eye out for trouble."},
     // 2: The Challenger, The Peacemaker
     {"When someone has tried to push me around, I have usually",
-     "pushed back hard\x97"
-     "nobody gets to treat me like that.",
-     "stayed calm and let it go, since a quarrel seldom seemed worth the upset."},
+     "stood my ground and told them so\x97"
+     "I would rather clear the air at once.",
+     "let it go rather than make an issue of it, since peace mattered more to me."},
     // 3: The Achiever, The Reformer
     {"At work, what has mattered most to me is",
-     "reaching my goals efficiently and being recognised for what I achieve.",
-     "doing the job properly and by the right standards, even when nobody checks."},
+     "meeting my targets and getting results, even if some details have to wait.",
+     "getting every detail right, even if it takes longer than planned."},
     // 4: The Investigator, The Enthusiast
-    {"In my free time I have preferred", "to explore a subject on my own until I understand it thoroughly.",
-     "to fill my days with new plans, outings and people, and keep my options open."},
+    {"In my free time I have preferred",
+     "to dig into a subject on my own until I understand it through and through.",
+     "to fill my days with new plans, outings and people, with something always going on."},
     // 5: The Helper, The Individualist
     {"Most of my life I have been",
-     "the one friends turn to, glad to give my time and help to whoever needs it.",
-     "someone who feels different from most people and needs to express who I really am."},
+     "the one friends turn to, ready to give my time and help whenever it is needed.",
+     "true to myself, with my own style and my own way of seeing and feeling things."},
     // 6: The Loyalist, The Peacemaker
     {"When a decision has been hard for me, I have",
-     "asked people I trust for advice, then still worried about what might go wrong.",
-     "put it off for a while, trusting that things would work themselves out."},
+     "talked it over with people I trust and thought through what might go wrong.",
+     "let it rest for a while, trusting that the right way would become clear in time."},
     // 7: The Challenger, The Reformer
     {"When I have been in charge, I have",
-     "taken control, made the decisions quickly and protected my people.",
-     "made sure everything was done correctly and fairly, by the rules."},
+     "taken control, made the decisions quickly and stood up for my people.",
+     "set clear standards and made sure the work was done correctly and carefully."},
     // 8: The Helper, The Investigator
-    {"With other people, I have usually",
-     "come close quickly, offering warmth, encouragement and practical help.",
-     "kept some distance, watching and listening more than I joined in."},
+    {"With other people, I have usually", "come close quickly and soon got involved in whatever they needed.",
+     "kept a little distance, observing people closely before I said much myself."},
     // 9: The Achiever, The Enthusiast
-    {"What has driven me most is", "the wish to excel, to reach my goals and to be admired for what I do.",
+    {"What has driven me most is", "the wish to do well, to reach my goals and to make something of my life.",
      "the wish to enjoy life to the full and to try everything it has to offer."},
     // 10: The Individualist, The Peacemaker
-    {"Most of my life I have been", "intense and emotional, with feelings that run deep and change often.",
-     "calm and easygoing, rarely upset and happy to go along with others."},
+    {"Most of my life I have been",
+     "intense and emotional, feeling both joy and sorrow more deeply than most.",
+     "easygoing and unhurried, happy to go along with other people's plans."},
     // 11: The Investigator, The Challenger
     {"When faced with a problem, I have usually",
-     "stepped back to think it through alone\x97"
-     "before doing anything at all.",
-     "tackled it head-on and dealt with whoever stood in my way."},
+     "stepped back to study it on my own\x97"
+     "I want to understand it before I act.",
+     "tackled it head-on and taken charge of putting it right at once."},
     // 12: The Loyalist, The Reformer
-    {"What has worried me most is", "that something might go wrong and find me unprepared.",
-     "that I might make a mistake or fall short of what is right."},
+    {"What has worried me most is", "that something might go wrong and catch me or my people unprepared.",
+     "that I might make a mistake or do something less well than it should be done."},
     // 13: The Helper, The Achiever
     {"What has driven me most is", "the wish to hear someone say, \"I could not have managed without you.\"",
-     "the wish to be successful and to show what I am capable of."},
+     "the wish to succeed and to show everyone what I am capable of."},
     // 14: The Individualist, The Enthusiast
     {"When life has disappointed me, I have",
-     "turned inward and let myself feel the loss fully, sometimes for a long time.",
-     "told myself \"never mind\" and found something new to look forward to."},
+     "let myself feel it fully and taken the time to find out what it meant to me.",
+     "told myself \"never mind\" and turned quickly to something new and more cheerful."},
     // 15: The Investigator, The Reformer
     {"I have generally thought of myself as",
      "a private, thoughtful person who knows a great deal about a few things.",
      "a serious, principled person who likes things to be done right."},
     // 16: The Loyalist, The Challenger
-    {"With people in authority, I have", "been wary at first, but loyal once they have earned my trust.",
-     "made it plain that I would not simply be told what to do."},
+    {"With people in authority, I have",
+     "given them my loyalty and hard work once they have earned my trust.",
+     "spoken openly as an equal and said what I thought, whatever their rank."},
     // 17: The Peacemaker, The Helper
     {"In my relationships, I have", "been accepting and easy to be with, letting others be who they are.",
-     "given a great deal of care, and liked to feel that I am needed."},
+     "been generous with my care, always noticing what the other person needs."},
     // 18: The Achiever, The Individualist
-    {"I have cared most about", "succeeding at what I do and being seen as someone who gets things done.",
-     "being myself and expressing my feelings, even when that sets me apart."},
+    {"I have cared most about", "succeeding at what I take on and making real progress towards my goals.",
+     "expressing what I really feel and finding a way of life that is my own."},
     // 19: The Loyalist, The Enthusiast
-    {"When planning ahead, I have", "thought through what could go wrong and made sure we had a backup plan.",
-     "kept things open so that I could follow whatever looked most exciting."},
+    {"When planning ahead, I have", "prepared for what could go wrong and made sure there was a plan B.",
+     "kept things open so I could jump at whatever new chances turned up."},
     // 20: The Helper, The Reformer
-    {"I have felt best about myself when I have", "been there for someone who really needed me.",
-     "done something properly and stayed true to my principles."},
+    {"I have felt best about myself when I have",
+     "been needed by someone and known that I made a real difference to them.",
+     "done something properly, exactly as it should be done, by my own standards."},
     // 21: The Challenger, The Achiever
-    {"When I have wanted something, I have", "gone straight after it, whatever the resistance.",
-     "worked out the most efficient way to get it and adapted as needed."},
+    {"When I have wanted something, I have",
+     "decided fast, gone straight for it and said plainly what I was after.",
+     "worked out the smartest way to get it and adapted my approach as I went."},
     // 22: The Investigator, The Peacemaker
-    {"In a group, I have usually", "stayed on the edge, observing quietly and keeping my thoughts to myself.",
-     "gone along with what most people wanted, so that everyone stayed content."},
+    {"In a group, I have usually", "stayed a little apart, watching closely and forming my own view.",
+     "gone along with what most people wanted, so that everyone got on well."},
     // 23: The Loyalist, The Helper
-    {"I have found it hard to", "trust people fully until they have proved themselves to me.",
-     "say \"no\" when someone asked for my help."},
+    {"I have found it hard to", "stop thinking about what could go wrong, even once everything is prepared.",
+     "say \"no\" when someone asks for my help, even when my own plate is full."},
     // 24: The Enthusiast, The Challenger
-    {"My energy has mostly gone into", "having fun, seeing new places and keeping life interesting.",
-     "making things happen my way and standing up to anyone who opposed me."},
+    {"My energy has mostly gone into", "trying new things, travelling and keeping life interesting.",
+     "taking charge and making big things happen on my own terms."},
     // 25: The Individualist, The Reformer
-    {"I have found it hard to", "fit in, since I have often felt that others do not really understand me.",
-     "relax while something is still not done properly."},
+    {"I have found it hard to", "shake off a mood once it has taken hold of me.",
+     "let a mistake pass, whether it is mine or someone else's."},
     // 26: The Peacemaker, The Enthusiast
-    {"What I have wanted most from life is", "peace of mind, and a life without strain or conflict.",
-     "plenty of variety, fun and freedom, with as few limits as possible."},
+    {"What I have wanted most from life is",
+     "peace of mind, and a steady, comfortable life among people who get along.",
+     "plenty of variety, fun and freedom, and always something new to look forward to."},
     // 27: The Loyalist, The Achiever
-    {"What I have looked for in a job is", "security, a team I can rely on and a boss who is fair and clear.",
-     "the chance to shine, to move up and to be recognised as one of the best."},
+    {"What I have looked for in a job is",
+     "security, a team I can rely on and a boss whose word I can trust.",
+     "the chance to grow, to move up and to prove what I can really do."},
     // 28: The Investigator, The Individualist
-    {"When I have been upset, I have", "withdrawn to think it over alone, keeping my feelings to myself.",
+    {"When I have been upset, I have",
+     "taken time alone to think it through and make sense of what happened.",
      "felt it deeply\x97"
-     "sometimes more deeply than anyone around me could understand."},
+     "and needed to express it in my own way, often through words or music."},
     // 29: The Challenger, The Helper
     {"When someone close to me has been in trouble",
-     "I have stepped in and dealt with whoever was causing it.",
-     "I have dropped everything to comfort them and look after them."},
+     "I have stepped in, taken charge and made sure they were protected.",
+     "I have dropped everything to comfort them and take care of them."},
     // 30: The Enthusiast, The Reformer
-    {"A motto that could have been mine is", "\"life is too short to be bored.\"",
+    {"A motto that could have been mine is", "\"say yes to life and make the most of every day.\"",
      "\"do it properly or not at all.\""},
     // 31: The Peacemaker, The Achiever
     {"When there has been tension around me, I have",
-     "tried to smooth things over, even when that meant ignoring what I wanted.",
-     "stayed focused on getting things done and kept up a confident front."},
+     "tried to smooth things over, even if the real problem was left untouched.",
+     "stayed focused on the work and kept up a confident face, whatever I felt inside."},
     // 32: The Investigator, The Loyalist
     {"", "I have needed a good deal of time alone to think, and I have guarded my privacy and my energy.",
      "I have needed to know where I stand with people, and I have felt best with a solid, safe base."},
@@ -124,14 +131,14 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "a strong, independent person who can handle whatever comes."},
     // 34: The Peacemaker, The Reformer
     {"When something has gone wrong, I have",
-     "stayed relaxed and trusted that it would all work out in the end.",
-     "felt responsible for putting it right and making sure it would not happen again."},
+     "kept it in proportion and helped the people around me stay at ease.",
+     "put it right carefully and made sure it would not happen again."},
     // 35: The Enthusiast, The Helper
-    {"Most of my life I have been", "an optimist, always looking forward to the next good time.",
-     "a giver, happiest when I am helping someone I care about."},
+    {"Most of my life I have been", "an optimist, often with more plans and ideas than I have time for.",
+     "a giver, often busier with other people's needs than with my own."},
     // 36: The Achiever, The Investigator
-    {"I have generally thought of myself as", "a capable achiever who can succeed at almost anything.",
-     "an observer, curious about how things work and why."},
+    {"I have generally thought of myself as", "a doer, happiest when I am setting goals and reaching them.",
+     "a thinker, curious about how things work and why."},
 }};
 
 // Each description is one paragraph that the windows wrap: it must fit 305 by 161 pixels in the results
