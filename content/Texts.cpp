@@ -32,7 +32,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
     // 6: The Loyalist, The Peacemaker
     {"When a decision has been hard for me, I have",
      "talked it over with people I trust and thought through what might go wrong.",
-     "let it rest for a while, trusting that the right way would become clear in time."},
+     "given it time, calmly weighing every side until the right way became clear."},
     // 7: The Challenger, The Reformer
     {"When I have been in charge, I have",
      "taken control, made the decisions quickly and stood up for my people.",
@@ -91,8 +91,8 @@ const std::array<QuestionText, 36> QuestionTexts{{
     {"In a group, I have usually", "stayed a little apart, watching closely and forming my own view.",
      "gone along with what most people wanted, so that everyone got on well."},
     // 23: The Loyalist, The Helper
-    {"I have found it hard to", "stop thinking about what could go wrong, even once everything is prepared.",
-     "say \"no\" when someone asks for my help, even when my own plate is full."},
+    {"I have found it hard to", "relax until I have thought through what could go wrong and prepared for it.",
+     "ask for anything for myself, even from the people I have helped most."},
     // 24: The Enthusiast, The Challenger
     {"My energy has mostly gone into", "trying new things, travelling and keeping life interesting.",
      "taking charge and making big things happen on my own terms."},
@@ -113,16 +113,16 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "felt it deeply\x97"
      "and needed to express it in my own way, often through words or music."},
     // 29: The Challenger, The Helper
-    {"When someone close to me has been in trouble",
-     "I have stepped in, taken charge and made sure they were protected.",
-     "I have dropped everything to comfort them and take care of them."},
+    {"When someone close to me has been in trouble, I have",
+     "stepped in, taken charge and made sure they were protected.",
+     "dropped everything to comfort them and take care of them."},
     // 30: The Enthusiast, The Reformer
     {"A motto that could have been mine is", "\"say yes to life and make the most of every day.\"",
      "\"do it properly or not at all.\""},
     // 31: The Peacemaker, The Achiever
     {"When there has been tension around me, I have",
-     "tried to smooth things over, even if the real problem was left untouched.",
-     "stayed focused on the work and kept up a confident face, whatever I felt inside."},
+     "calmed things down and helped people listen to each other and find common ground.",
+     "rallied everyone round the shared goal, so the work kept moving and the tension eased."},
     // 32: The Investigator, The Loyalist
     {"", "I have needed a good deal of time alone to think, and I have guarded my privacy and my energy.",
      "I have needed to know where I stand with people, and I have felt best with a solid, safe base."},
