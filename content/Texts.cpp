@@ -13,10 +13,10 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "someone who feels things deeply and looks for what is most personal and meaningful.",
      "someone who stands by the people and causes I believe in, and keeps an eye out for trouble."},
     // 2: The Challenger, The Peacemaker
-    {"When someone has tried to push me around, I have usually",
-     "stood my ground and told them so\x97"
-     "I would rather clear the air at once.",
-     "let it go rather than make an issue of it, since peace mattered more to me."},
+    {"When I have disagreed with someone, I have usually",
+     "said plainly what I thought and stood my ground\x97"
+     "clearing the air is better for us both.",
+     "stayed even-tempered and tried to see their side, so that we could go on getting along."},
     // 3: The Achiever, The Reformer
     {"At work, what has mattered most to me is",
      "meeting my targets and getting results, even if some details have to wait.",
@@ -89,16 +89,16 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "worked out the smartest way to get it and adapted my approach as I went."},
     // 22: The Investigator, The Peacemaker
     {"In a group, I have usually", "stayed a little apart, watching closely and forming my own view.",
-     "gone along with what most people wanted, so that everyone got on well."},
+     "gone along with what suited most people and helped everyone get on well."},
     // 23: The Loyalist, The Helper
-    {"I have found it hard to", "relax until I have thought through what could go wrong and prepared for it.",
-     "ask for anything for myself, even from the people I have helped most."},
+    {"I have found it hard to", "stop second-guessing a decision, even once people I trust have backed it.",
+     "shrug it off when the help I have given someone goes unthanked."},
     // 24: The Enthusiast, The Challenger
     {"My energy has mostly gone into", "trying new things, travelling and keeping life interesting.",
      "taking charge and making big things happen on my own terms."},
     // 25: The Individualist, The Reformer
-    {"I have found it hard to", "shake off a mood once it has taken hold of me.",
-     "let a mistake pass, whether it is mine or someone else's."},
+    {"I have found it hard to", "shake off a low mood once it has taken hold of me, however hard I try.",
+     "hide my impatience when others work less carefully than I would."},
     // 26: The Peacemaker, The Enthusiast
     {"What I have wanted most from life is",
      "peace of mind, and a steady, comfortable life among people who get along.",
