@@ -2,8 +2,13 @@
 // back to the test window and the lock on the test window while the results are up.
 #include "ProgramFixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QTextEdit>
 #include <QWindow>
@@ -53,6 +58,11 @@ private slots:
     void resultsNoteIsReadOnlyWithTwoParagraphs();
     void buttonCaptionsFitTheirButtons();
     void randomFillThroughTheKeyboardCodeScoresAllAnswers();
+    void copyScoresPutsTheSummaryOnTheClipboard_data();
+    void copyScoresPutsTheSummaryOnTheClipboard();
+    void copyScoresByTheUsersCommandsOnly_data();
+    void copyScoresByTheUsersCommandsOnly();
+    void copyScoresMenuNamesItsItemAndShortcut();
 };
 
 namespace {
@@ -145,13 +155,57 @@ private:
     std::function<void()> onShow_;
 };
 
+// The clipboard text of the all-first-statements answers: types 5 and 6 tie at 6, and the lower
+// number is the top type, as the results window shows it.
+const QString AllFirstSummary = QStringLiteral("Orvane Sampler results\n"
+                                               "Type 1, The Reformer: 0\n"
+                                               "Type 2, The Helper: 4\n"
+                                               "Type 3, The Achiever: 4\n"
+                                               "Type 4, The Individualist: 5\n"
+                                               "Type 5, The Investigator: 6\n"
+                                               "Type 6, The Loyalist: 6\n"
+                                               "Type 7, The Enthusiast: 3\n"
+                                               "Type 8, The Challenger: 4\n"
+                                               "Type 9, The Peacemaker: 4\n"
+                                               "Top type: Type 5, The Investigator\n");
+
+QString ClipboardText() { return QApplication::clipboard()->text(); }
+
+// A right-click as the window system delivers it, over a point of a control.
+void RightClick(QWidget* widget, QPoint pos)
+{
+    QWidget* window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, widget->mapTo(window, pos));
+}
+
+QMenu* WaitForPopupMenu()
+{
+    QMenu* menu = nullptr;
+    const bool open = QTest::qWaitFor([&menu] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu != nullptr && menu->isVisible();
+    });
+    return open ? menu : nullptr;
+}
+
 enum class WayOut { FileClose, TitleBar, Reset, Review };
+enum class CopyWay {
+    RightClickOnTypeLabel,
+    RightClickOnBackground,
+    RightClickOnButton,
+    RightClickThenEscape,
+    CtrlCOnFirstFocus,
+    CtrlCOnTypeLabel,
+    CtrlCInNoteWithoutSelection,
+    CtrlCInNoteWithSelection
+};
 enum class Intrusion { RadioClick, PageClick, Wheel, CtrlR, CtrlI, CtrlX, TitleBarClose };
 enum class KeyWindow { Results, Instructions, DifferentWays };
 
 } // namespace
 
 Q_DECLARE_METATYPE(WayOut)
+Q_DECLARE_METATYPE(CopyWay)
 Q_DECLARE_METATYPE(Intrusion)
 Q_DECLARE_METATYPE(KeyWindow)
 
@@ -840,6 +894,172 @@ void TestOrvaneResults::randomFillThroughTheKeyboardCodeScoresAllAnswers()
         QCOMPARE(Form2->Bar(k).Width(), 30 * ScoreOf(expected, k));
         QCOMPARE(Form2->ScoreLabel(k).Left(), 30 * ScoreOf(expected, k) + 140);
     }
+}
+
+void TestOrvaneResults::copyScoresPutsTheSummaryOnTheClipboard_data()
+{
+    QTest::addColumn<int>("choice");
+    // A question answered the other way after the uniform answers, or 0.
+    QTest::addColumn<int>("flipped");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("every first statement: a tie at the top") << 1 << 0 << AllFirstSummary;
+    QTest::newRow("every second statement") << 2 << 0
+                                            << QStringLiteral("Orvane Sampler results\n"
+                                                              "Type 1, The Reformer: 8\n"
+                                                              "Type 2, The Helper: 4\n"
+                                                              "Type 3, The Achiever: 4\n"
+                                                              "Type 4, The Individualist: 3\n"
+                                                              "Type 5, The Investigator: 2\n"
+                                                              "Type 6, The Loyalist: 2\n"
+                                                              "Type 7, The Enthusiast: 5\n"
+                                                              "Type 8, The Challenger: 4\n"
+                                                              "Type 9, The Peacemaker: 4\n"
+                                                              "Top type: Type 1, The Reformer\n");
+    // Question 1 pairs type 4 (first) with type 6 (second).
+    QTest::newRow("every first statement but question 1")
+        << 1 << 1
+        << QStringLiteral("Orvane Sampler results\n"
+                          "Type 1, The Reformer: 0\n"
+                          "Type 2, The Helper: 4\n"
+                          "Type 3, The Achiever: 4\n"
+                          "Type 4, The Individualist: 4\n"
+                          "Type 5, The Investigator: 6\n"
+                          "Type 6, The Loyalist: 7\n"
+                          "Type 7, The Enthusiast: 3\n"
+                          "Type 8, The Challenger: 4\n"
+                          "Type 9, The Peacemaker: 4\n"
+                          "Top type: Type 6, The Loyalist\n");
+}
+
+void TestOrvaneResults::copyScoresPutsTheSummaryOnTheClipboard()
+{
+    QFETCH(int, choice);
+    QFETCH(int, flipped);
+    QFETCH(QString, summary);
+
+    ProgramFixture program;
+    AnswerAll(choice);
+    if (flipped != 0)
+        Questions[flipped]->SetAnswer(3 - choice);
+    Form1->UpdateForm();
+    QVERIFY(ScoreOnTestWindow());
+
+    Form2->CopyScores1.Click();
+    QCOMPARE(ClipboardText(), summary);
+    // Plain text and nothing else.
+    QCOMPARE(QApplication::clipboard()->mimeData()->formats(), QStringList{QStringLiteral("text/plain")});
+}
+
+void TestOrvaneResults::copyScoresByTheUsersCommandsOnly_data()
+{
+    QTest::addColumn<CopyWay>("way");
+    QTest::addColumn<bool>("copiesScores");
+    QTest::newRow("right-click on a type label, Copy Scores") << CopyWay::RightClickOnTypeLabel << true;
+    QTest::newRow("right-click on the window, Copy Scores") << CopyWay::RightClickOnBackground << true;
+    QTest::newRow("right-click on a button, Copy Scores") << CopyWay::RightClickOnButton << true;
+    QTest::newRow("right-click, then Escape") << CopyWay::RightClickThenEscape << false;
+    QTest::newRow("Ctrl+C where the focus starts") << CopyWay::CtrlCOnFirstFocus << true;
+    QTest::newRow("Ctrl+C on a type label") << CopyWay::CtrlCOnTypeLabel << true;
+    QTest::newRow("Ctrl+C in the note with nothing selected") << CopyWay::CtrlCInNoteWithoutSelection << true;
+    // The note's own copy: what the user selected there is what they copy.
+    QTest::newRow("Ctrl+C in the note with its text selected") << CopyWay::CtrlCInNoteWithSelection << false;
+}
+
+// While the test window is locked, with another type than the top one described: the command
+// copies the scores and the top type and changes nothing that is shown.
+void TestOrvaneResults::copyScoresByTheUsersCommandsOnly()
+{
+    QFETCH(CopyWay, way);
+    QFETCH(bool, copiesScores);
+
+    ProgramFixture program;
+    const QString before = QStringLiteral("the user's own clipboard");
+    QApplication::clipboard()->setText(before);
+    AnswerAllOnTestWindow(1);
+    QVERIFY(ScoreOnTestWindow());
+    Click(Form2->TypeLabel(9));
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    // Scoring, drawing and browsing leave the clipboard alone.
+    QCOMPARE(ClipboardText(), before);
+
+    auto chooseFromPopup = [](QWidget* over, QPoint pos) {
+        RightClick(over, pos);
+        QMenu* menu = WaitForPopupMenu();
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().size(), 1);
+        QAction* item = menu->actions().front();
+        QCOMPARE(item->text(), QStringLiteral("Copy Scores"));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        QTRY_VERIFY(!menu->isVisible());
+    };
+    auto ctrlC = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier); };
+    QWidget* note = Form2->Memo1.Widget();
+    switch (way) {
+    case CopyWay::RightClickOnTypeLabel: chooseFromPopup(Form2->TypeLabel(3).Widget(), QPoint(4, 4)); break;
+    case CopyWay::RightClickOnBackground: chooseFromPopup(Form2->Client().Widget(), QPoint(300, 30)); break;
+    case CopyWay::RightClickOnButton: chooseFromPopup(Form2->Button4.Widget(), QPoint(10, 10)); break;
+    case CopyWay::RightClickThenEscape: {
+        RightClick(Form2->Client().Widget(), QPoint(300, 30));
+        QMenu* menu = WaitForPopupMenu();
+        QVERIFY(menu);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        break;
+    }
+    case CopyWay::CtrlCOnFirstFocus: ctrlC(); break;
+    case CopyWay::CtrlCOnTypeLabel:
+        Form2->TypeLabel(4).SetFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), Form2->TypeLabel(4).Widget());
+        ctrlC();
+        break;
+    case CopyWay::CtrlCInNoteWithoutSelection:
+    case CopyWay::CtrlCInNoteWithSelection:
+        Form2->Memo1.SetFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), note);
+        if (way == CopyWay::CtrlCInNoteWithSelection)
+            QTest::keyClick(note, Qt::Key_A, Qt::ControlModifier);
+        ctrlC();
+        break;
+    }
+
+    if (way == CopyWay::CtrlCInNoteWithSelection)
+        QCOMPARE(ClipboardText(), Q(Form2->Memo1.Text()));
+    else
+        QCOMPARE(ClipboardText(), copiesScores ? AllFirstSummary : before);
+    QVERIFY(Form2->Visible());
+    QVERIFY(!Form1->Enabled());
+    QCOMPARE(ResultsType, 9);
+    QCOMPARE(Form2->Label31.Caption(), Heading(9));
+    QCOMPARE(CurrentScores(), AllFirstScores);
+    QCOMPARE(Form2->Bar(5).Width(), 180);
+}
+
+void TestOrvaneResults::copyScoresMenuNamesItsItemAndShortcut()
+{
+    ProgramFixture program;
+    AnswerAllOnTestWindow(1);
+    QVERIFY(ScoreOnTestWindow());
+    RightClick(Form2->Label29.Widget(), QPoint(4, 4));
+    QMenu* menu = WaitForPopupMenu();
+    QVERIFY(menu);
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(menu);
+    QVERIFY(list);
+    QCOMPARE(list->childCount(), 1);
+    QAccessibleInterface* item = list->child(0);
+    QCOMPARE(item->role(), QAccessible::MenuItem);
+    QCOMPARE(item->text(QAccessible::Name), QStringLiteral("Copy Scores"));
+    QCOMPARE(item->text(QAccessible::Accelerator), QStringLiteral("Ctrl+C"));
+    QCOMPARE(menu->actions().front()->shortcut().toString(QKeySequence::NativeText),
+             QStringLiteral("Ctrl+C"));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    // The menu bar keeps its one menu with its one command, and Ctrl+C is not on it.
+    const QList<QAction*> menus = Form2->Widget()->findChild<QMenuBar*>()->actions();
+    QCOMPARE(menus.size(), 1);
+    QCOMPARE(menus.front()->text(), QStringLiteral("File"));
+    QCOMPARE(menus.front()->menu()->actions(), QList<QAction*>{Form2->Close1.Action()});
+    QVERIFY(Form2->Close1.Action()->shortcut().isEmpty());
 }
 
 QTEST_MAIN(TestOrvaneResults)

@@ -1,5 +1,6 @@
 // The window layer on its own: small windows built here from ui::Form, driven with real Qt events
 // (mouse and keys through QTest, wheel and title-bar close through the window system interface).
+#include "ui/Clipboard.h"
 #include "ui/Forms.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -67,6 +69,7 @@ public:
     ProbeForm() : ui::Form(NextDesign) {}
 
     using ui::Form::AddMenu;
+    using ui::Form::AddPopupMenu;
     using ui::Form::SetFirstFocus;
     using ui::Form::SetKeyPreview;
     using ui::Form::SetWheelEvents;
@@ -252,6 +255,8 @@ int ReportQtArguments()
 
 enum class RadioAction { UserClick, CheckFromCode, UncheckFromCode };
 enum class MenuHandler { None, LeavesMark, TurnsMark };
+enum class PopupPlace { Background, Label, Button, Memo };
+enum class CopyFocus { Button, MemoWithoutSelection, MemoWithSelection, OtherWindow };
 
 } // namespace
 
@@ -264,6 +269,8 @@ Q_DECLARE_METATYPE(ui::Bevel)
 Q_DECLARE_METATYPE(QStyle::SubControl)
 Q_DECLARE_METATYPE(RadioAction)
 Q_DECLARE_METATYPE(MenuHandler)
+Q_DECLARE_METATYPE(PopupPlace)
+Q_DECLARE_METATYPE(CopyFocus)
 
 class WindowLayerTest : public QObject {
     Q_OBJECT
@@ -375,6 +382,11 @@ private slots:
     void arrowsAreNotPreviewedWhereTheyMoveTheFocus();
     void keysInOtherWindowsAreNotPreviewed();
     void menuShortcutIsNotPreviewed();
+    void popupMenuOpensWhereNoControlHasItsOwn_data();
+    void popupMenuOpensWhereNoControlHasItsOwn();
+    void popupMenuShortcutActsInItsWindowOnly_data();
+    void popupMenuShortcutActsInItsWindowOnly();
+    void clipboardTakesLinesAsPlainText();
 
     // The wheel.
     void wheelNotches_data();
@@ -1857,6 +1869,123 @@ void WindowLayerTest::menuShortcutIsNotPreviewed()
     // Only the Ctrl key's own key-down, before the R, is previewed.
     QCOMPARE(form->Keys.size(), std::size_t(1));
     QVERIFY(form->Keys[0] != 'R');
+}
+
+void WindowLayerTest::popupMenuOpensWhereNoControlHasItsOwn_data()
+{
+    QTest::addColumn<PopupPlace>("place");
+    QTest::addColumn<bool>("ours");
+    QTest::newRow("the client area") << PopupPlace::Background << true;
+    QTest::newRow("a label") << PopupPlace::Label << true;
+    QTest::newRow("a button") << PopupPlace::Button << true;
+    QTest::newRow("a text box, which has its own") << PopupPlace::Memo << false;
+}
+
+void WindowLayerTest::popupMenuOpensWhereNoControlHasItsOwn()
+{
+    QFETCH(PopupPlace, place);
+    QFETCH(bool, ours);
+    auto application = NewApplication();
+    ProbeForm* form = Create(*application);
+    int copies = 0;
+    ui::Menu popup = form->AddPopupMenu();
+    popup.AddItem("Copy Everything", ui::StandardKey::Copy).SetOnClick([&copies] { ++copies; });
+    ui::Label label(form->Client(), {10, 10, 100, 20}, TestFont, "Label");
+    ui::Button button(form->Client(), {10, 40, 100, 25}, TestFont, "Button");
+    const std::array<std::string_view, 1> lines{"Some text"};
+    ui::Memo memo(form->Client(), {10, 80, 200, 60}, TestFont, lines, ui::Memo::Frame::Sunken, false);
+    QVERIFY(ShowActive(form));
+
+    QWidget* over = form->Client().Widget();
+    QPoint pos(250, 180);
+    switch (place) {
+    case PopupPlace::Background: break;
+    case PopupPlace::Label: over = label.Widget(), pos = QPoint(5, 5); break;
+    case PopupPlace::Button: over = button.Widget(), pos = QPoint(5, 5); break;
+    case PopupPlace::Memo: over = memo.Widget(), pos = QPoint(20, 20); break;
+    }
+    QTest::mouseClick(form->Widget()->windowHandle(), Qt::RightButton, {}, InWindow(over, pos));
+    QMenu* shown = nullptr;
+    QVERIFY(QTest::qWaitFor(
+        [&shown] { return (shown = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
+    QCOMPARE(shown == popup.Widget(), ours);
+    if (ours) {
+        // It opens where the pointer is.
+        QCOMPARE(shown->pos(), over->mapToGlobal(pos));
+        QTest::mouseClick(shown, Qt::LeftButton, {},
+                          shown->actionGeometry(shown->actions().front()).center());
+        QTRY_VERIFY(!shown->isVisible());
+        QCOMPARE(copies, 1);
+    } else {
+        QTest::keyClick(shown, Qt::Key_Escape);
+        QTRY_VERIFY(!shown->isVisible());
+        QCOMPARE(copies, 0);
+    }
+}
+
+void WindowLayerTest::popupMenuShortcutActsInItsWindowOnly_data()
+{
+    QTest::addColumn<CopyFocus>("focus");
+    QTest::addColumn<bool>("mainEnabled");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("focus on a button") << CopyFocus::Button << true << 1;
+    QTest::newRow("main window disabled") << CopyFocus::Button << false << 1;
+    QTest::newRow("focus in a text box, nothing selected") << CopyFocus::MemoWithoutSelection << true << 1;
+    QTest::newRow("focus in a text box with a selection") << CopyFocus::MemoWithSelection << true << 0;
+    QTest::newRow("another window active") << CopyFocus::OtherWindow << true << 0;
+}
+
+void WindowLayerTest::popupMenuShortcutActsInItsWindowOnly()
+{
+    QFETCH(CopyFocus, focus);
+    QFETCH(bool, mainEnabled);
+    QFETCH(int, expected);
+    auto application = NewApplication();
+    ProbeForm* main = Create(*application, "Main");
+    ui::Button mainButton(main->Client(), {10, 10, 100, 25}, TestFont, "Main");
+    ProbeForm* form = Create(*application, "With a pop-up menu");
+    int copies = 0;
+    ui::MenuItem copy = form->AddPopupMenu().AddItem("Copy Everything", ui::StandardKey::Copy);
+    copy.SetOnClick([&copies] { ++copies; });
+    ui::Button button(form->Client(), {10, 10, 100, 25}, TestFont, "Press");
+    const std::array<std::string_view, 2> lines{"A line to read", "and another"};
+    ui::Memo memo(form->Client(), {10, 50, 200, 80}, TestFont, lines, ui::Memo::Frame::Sunken, true);
+    QVERIFY(ShowActive(main));
+    QVERIFY(ShowActive(form));
+    main->SetEnabled(mainEnabled);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+
+    ui::Control* target = &button;
+    if (focus == CopyFocus::MemoWithoutSelection || focus == CopyFocus::MemoWithSelection)
+        target = &memo;
+    else if (focus == CopyFocus::OtherWindow)
+        target = &mainButton;
+    if (focus == CopyFocus::OtherWindow) {
+        main->BringToFront();
+        QVERIFY(QTest::qWaitForWindowActive(main->Widget()));
+    }
+    target->SetFocus();
+    QTRY_VERIFY(target->Widget()->hasFocus());
+    if (focus == CopyFocus::MemoWithSelection)
+        PressKey(Qt::Key_A, Qt::ControlModifier);
+
+    PressKey(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(copies, expected);
+    QCOMPARE(QApplication::clipboard()->text(), focus == CopyFocus::MemoWithSelection
+                                                    ? QStringLiteral("A line to read\nand another")
+                                                    : QStringLiteral("before"));
+    // The platform's copy key, shown in the menu.
+    QCOMPARE(copy.Action()->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Ctrl+C"));
+}
+
+void WindowLayerTest::clipboardTakesLinesAsPlainText()
+{
+    auto application = NewApplication();
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    const std::array<std::string, 4> lines{"First", "\x93Quoted\x94 \x97 dashed", "", "Last"};
+    ui::Clipboard::SetLines(lines);
+    QCOMPARE(QApplication::clipboard()->text(), Text("First\n\u201cQuoted\u201d \u2014 dashed\n\nLast\n"));
+    QCOMPARE(QApplication::clipboard()->mimeData()->formats(), QStringList{QStringLiteral("text/plain")});
 }
 
 // The wheel.

@@ -122,6 +122,24 @@ private:
     int borderWidth_;
 };
 
+class MemoWidget : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        // The copy key copies what the user selected here before any shortcut of the window
+        // can take it; with nothing selected it is left to the window.
+        if (event->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && textCursor().hasSelection()) {
+            event->accept();
+            return true;
+        }
+        return QTextEdit::event(event);
+    }
+};
+
 // Only the checked radio button of a group takes part in the Tab order, as in any radio group;
 // a group with nothing checked offers its first button so the keyboard can still reach it.
 void UpdateRadioFocus(QWidget* panel)
@@ -291,7 +309,7 @@ void ScrollBar::SetOnChange(Handler handler)
 
 Memo::Memo(Container& parent, const Bounds& bounds, const Font& font, std::span<const std::string_view> lines,
            Frame frame, bool verticalScrollBar, Align align)
-    : Control(new QTextEdit(parent.Widget()))
+    : Control(new MemoWidget(parent.Widget()))
 {
     auto* edit = static_cast<QTextEdit*>(widget_);
     SetFont(font);

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -91,9 +92,18 @@ public:
     Form& Owner() const { return form_; }
     QMenuBar* menuBar = nullptr;
     QWidget* client = nullptr;
+    QMenu* popupMenu = nullptr;
     bool recentrePending = false;
 
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        if (popupMenu)
+            popupMenu->popup(event->globalPos());
+        else
+            event->ignore();
+    }
+
     void closeEvent(QCloseEvent* event) override
     {
         if (form_.HandleClose())
@@ -174,7 +184,7 @@ void MenuItem::Click()
         action_->trigger();
 }
 
-MenuItem Menu::AddItem(std::string_view caption, std::string_view shortcut, bool checkable)
+QAction* Menu::AddAction(std::string_view caption, bool checkable)
 {
     QAction* action = menu_->addAction(ToQString(caption));
     action->setCheckable(checkable);
@@ -184,9 +194,30 @@ MenuItem Menu::AddItem(std::string_view caption, std::string_view shortcut, bool
         QObject::connect(action, &QAction::triggered, action,
                          [action] { action->setChecked(!action->isChecked()); });
     }
-    if (!shortcut.empty()) {
-        action->setShortcut(QKeySequence(QString::fromStdString(std::string(shortcut))));
+    if (popupOf_) {
+        // A pop-up menu is out of sight until it opens: its window carries the items too, so
+        // that their shortcuts act there.
+        popupOf_->addAction(action);
+        action->setShortcutContext(Qt::WindowShortcut);
+    } else {
         action->setShortcutContext(Qt::ApplicationShortcut);
+    }
+    return action;
+}
+
+MenuItem Menu::AddItem(std::string_view caption, std::string_view shortcut, bool checkable)
+{
+    QAction* action = AddAction(caption, checkable);
+    if (!shortcut.empty())
+        action->setShortcut(QKeySequence(QString::fromStdString(std::string(shortcut))));
+    return MenuItem(action);
+}
+
+MenuItem Menu::AddItem(std::string_view caption, StandardKey shortcut)
+{
+    QAction* action = AddAction(caption, false);
+    switch (shortcut) {
+    case StandardKey::Copy: action->setShortcuts(QKeySequence::Copy); break;
     }
     return MenuItem(action);
 }
@@ -242,7 +273,17 @@ Menu Form::AddMenu(std::string_view caption)
     }
     QMenu* menu = window.menuBar->addMenu(ToQString(caption));
     menu->setFont(QApplication::font("QMenu"));
-    return Menu(menu);
+    return Menu(menu, nullptr);
+}
+
+Menu Form::AddPopupMenu()
+{
+    FormWindow& window = *window_;
+    if (!window.popupMenu) {
+        window.popupMenu = new QMenu(&window);
+        window.popupMenu->setFont(QApplication::font("QMenu"));
+    }
+    return Menu(window.popupMenu, &window);
 }
 
 void Form::SetFirstFocus(const Control& control) { control.Widget()->setFocus(Qt::OtherFocusReason); }

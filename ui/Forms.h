@@ -42,19 +42,27 @@ private:
     QAction* action_ = nullptr;
 };
 
+// A shortcut whose keys the platform decides, named for what it does.
+enum class StandardKey { Copy };
+
 class Menu {
 public:
     // A checkable item shows a check mark that only SetChecked turns; the item never turns it
     // on its own. The shortcut, written like "Ctrl+R", acts from every window of the program
-    // while the main window is enabled.
+    // while the main window is enabled; the shortcut of a pop-up menu's item acts only in the
+    // menu's own window, while that window is active.
     MenuItem AddItem(std::string_view caption, std::string_view shortcut = {}, bool checkable = false);
+    MenuItem AddItem(std::string_view caption, StandardKey shortcut);
 
     QMenu* Widget() const { return menu_; }
 
 private:
     friend class Form;
-    explicit Menu(QMenu* menu) : menu_(menu) {}
+    Menu(QMenu* menu, QWidget* popupOf) : menu_(menu), popupOf_(popupOf) {}
+    QAction* AddAction(std::string_view caption, bool checkable);
     QMenu* menu_ = nullptr;
+    // The window a pop-up menu belongs to; null for a menu of the menu bar.
+    QWidget* popupOf_ = nullptr;
 };
 
 enum class Placement { DesktopCenter, None };
@@ -115,6 +123,9 @@ public:
 
 protected:
     Menu AddMenu(std::string_view caption);
+    // The menu that a right-click (or the keyboard's menu key) opens anywhere over the window
+    // where no control has a menu of its own. One per window.
+    Menu AddPopupMenu();
     // Key preview: every key-down in this window reaches FormKeyDown before the focused control,
     // except menu shortcuts and the keys that move the focus.
     void SetKeyPreview(bool on) { keyPreview_ = on; }

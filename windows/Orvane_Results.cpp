@@ -2,6 +2,7 @@
 #include "windows/Orvane_Results.h"
 
 #include "content/Texts.h"
+#include "ui/Clipboard.h"
 #include "windows/Orvane.h"
 #include "windows/Orvane_Options.h"
 #include "windows/Orvane_Type_Descriptions.h"
@@ -40,10 +41,21 @@ int TopType()
     return best;
 }
 
+std::vector<std::string> ScoresSummary()
+{
+    std::vector<std::string> lines{"Orvane Sampler results"};
+    for (int k = 1; k <= TypeCount; ++k)
+        lines.push_back(TypeHeading(*TypeDescriptions[k]) + ": " + std::to_string(Scores[k]));
+    lines.push_back("Top type: " + TypeHeading(*TypeDescriptions[TopType()]));
+    return lines;
+}
+
 TForm2::TForm2() : ui::Form({"Orvane Sampler Results", 792, 537, ui::Placement::DesktopCenter, false})
 {
     Close1 = AddMenu("File").AddItem("Close");
     Close1.SetOnClick([this] { Close1Click(); });
+    CopyScores1 = AddPopupMenu().AddItem("Copy Scores", ui::StandardKey::Copy);
+    CopyScores1.SetOnClick([this] { CopyScores1Click(); });
 
     Label28 = ui::Label(Client(), {32, 24, 0, 0}, {"Verdana", 27, false},
                         "Orvane Sampler Results:", ui::Label::Size::ToText);
@@ -203,6 +215,9 @@ void TForm2::Close1Click()
     Form1->SetEnabled(true);
     Form1->BringToFront();
 }
+
+// Only the user's command writes the clipboard; the program keeps nothing itself.
+void TForm2::CopyScores1Click() { ui::Clipboard::SetLines(ScoresSummary()); }
 
 void TForm2::FormClose()
 {

@@ -6,6 +6,9 @@
 #include "model/QuestionBase.h"
 #include "ui/Forms.h"
 
+#include <string>
+#include <vector>
+
 class TForm2 : public ui::Form {
 public:
     TForm2();
@@ -22,6 +25,8 @@ public:
     ui::Button Button1, Button2, Button3, Button4, Button5;
     ui::Memo Memo1;
     ui::MenuItem Close1;
+    // The window's right-click menu.
+    ui::MenuItem CopyScores1;
 
     ui::Label& TypeLabel(int type);
     ui::Label& NameLabel(int type);
@@ -43,6 +48,7 @@ public:
     void Button4Click();
     void Button5Click();
     void Close1Click();
+    void CopyScores1Click();
 
 protected:
     void FormShow() override;
@@ -63,3 +69,6 @@ extern int ResultsType;
 void TallyScores();
 // The type with the highest score; ties go to the lowest number.
 int TopType();
+// The scores as the results window shows them, as lines of plain text: a title, one line per type
+// in type order, and the top type.
+std::vector<std::string> ScoresSummary();

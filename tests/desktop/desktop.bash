@@ -17,7 +17,7 @@ PROGRAM_PID=
 check_desktop_tools() {
     local pair missing=0
     for pair in Xvfb:xvfb openbox:openbox xdotool:xdotool xwininfo:x11-utils xprop:x11-utils \
-        import:imagemagick strace:strace; do
+        xclip:xclip import:imagemagick strace:strace; do
         if ! command -v "${pair%%:*}" >/dev/null; then
             echo "missing tool ${pair%%:*} (Debian package ${pair#*:})" >&2
             missing=1
