@@ -51,9 +51,8 @@ inline QPoint Corner(const ui::Form& form) { return QPoint(form.Left(), form.Top
 inline bool ScoreAllFirstStatements()
 {
     for (int page = 1; page <= 9; ++page) {
-        for (ui::RadioButton* radio :
-             {&Form1->RadioButton1, &Form1->RadioButton3, &Form1->RadioButton5, &Form1->RadioButton7})
-            QTest::mouseClick(radio->Widget(), Qt::LeftButton, {}, QPoint(8, 8));
+        for (int slot = 1; slot <= 4; ++slot)
+            QTest::mouseClick(Form1->Slot(slot).Radio(1).Widget(), Qt::LeftButton, {}, QPoint(8, 8));
         if (page < 9)
             ClickButton(Form1->Button2);
     }

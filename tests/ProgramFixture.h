@@ -22,10 +22,9 @@ public:
     explicit ProgramFixture(bool show = true)
     {
         // The state a new process would start with.
-        ResultsType = 0;
-        BrowseType = 0;
-        for (int& score : Scores)
-            score = 0;
+        ResetTestWindowState();
+        ResetResultsState();
+        ResetTypeDescriptionsState();
         RandomFillSource = savedSource_;
         application_ = std::make_unique<ui::Application>();
         StartUp(*application_);

@@ -271,10 +271,10 @@ void Monkey::NameControls()
     NAME(6, Memo1);
 #undef NAME
     for (int k = 1; k <= TypeCount; ++k) {
-        names_[Form2->TypeLabel(k).Widget()] = "Form2.Label" + std::to_string(2 * k - 1);
-        names_[Form2->NameLabel(k).Widget()] = "Form2.Label" + std::to_string(2 * k);
-        names_[Form2->ScoreLabel(k).Widget()] = "Form2.Label" + std::to_string(18 + k);
-        names_[Form2->Bar(k).Widget()] = "Form2.Panel" + std::to_string(k);
+        names_[Form2->Row(k).TypeLabel.Widget()] = "Form2.Label" + std::to_string(2 * k - 1);
+        names_[Form2->Row(k).NameLabel.Widget()] = "Form2.Label" + std::to_string(2 * k);
+        names_[Form2->Row(k).ScoreLabel.Widget()] = "Form2.Label" + std::to_string(18 + k);
+        names_[Form2->Row(k).Bar.Widget()] = "Form2.Panel" + std::to_string(k);
     }
     for (int n = 1; n <= WindowCount; ++n) {
         names_[FormNumber(n)->Widget()] = FormName(n);
@@ -620,15 +620,14 @@ void Monkey::PlantDefect()
     switch (options_.Plant) {
     case Defect::None: break;
     case Defect::RedrawSaves: {
-        ui::RadioButton* radios[] = {&Form1->RadioButton1, &Form1->RadioButton2, &Form1->RadioButton3,
-                                     &Form1->RadioButton4, &Form1->RadioButton5, &Form1->RadioButton6,
-                                     &Form1->RadioButton7, &Form1->RadioButton8};
-        for (ui::RadioButton* radio : radios) {
-            auto* button = static_cast<QAbstractButton*>(radio->Widget());
-            QObject::connect(button, &QAbstractButton::toggled, button, [](bool on) {
-                if (on)
-                    Form1->SaveAnswers();
-            });
+        for (int k = 1; k <= 4; ++k) {
+            for (int choice = 1; choice <= 2; ++choice) {
+                auto* button = static_cast<QAbstractButton*>(Form1->Slot(k).Radio(choice).Widget());
+                QObject::connect(button, &QAbstractButton::toggled, button, [](bool on) {
+                    if (on)
+                        Form1->SaveAnswers();
+                });
+            }
         }
         break;
     }
@@ -679,28 +678,23 @@ std::optional<std::string> Monkey::CheckTestWindow(const Snapshot& before, const
         Form1->Button2.Enabled() != (PageStart != LastPageStart))
         return "the page buttons' enabled states do not fit PageStart " + std::to_string(PageStart);
 
-    ui::Label* headings[] = {&Form1->Label1, &Form1->Label6, &Form1->Label9, &Form1->Label12};
-    ui::Label* firsts[] = {&Form1->Label4, &Form1->Label7, &Form1->Label10, &Form1->Label13};
-    ui::Label* seconds[] = {&Form1->Label5, &Form1->Label8, &Form1->Label11, &Form1->Label14};
-    ui::RadioButton* radios[4][2] = {{&Form1->RadioButton1, &Form1->RadioButton2},
-                                     {&Form1->RadioButton3, &Form1->RadioButton4},
-                                     {&Form1->RadioButton5, &Form1->RadioButton6},
-                                     {&Form1->RadioButton7, &Form1->RadioButton8}};
     for (int k = 1; k <= 4; ++k) {
-        const auto i = static_cast<std::size_t>(k - 1);
+        const TForm1::PageSlot controls = Form1->Slot(k);
         const Question& q = *Questions[PageStart + k - 1];
         const std::string slot = "slot " + std::to_string(k) + " (question " + std::to_string(q.Number) + ")";
-        if (headings[i]->Caption() != std::to_string(q.Number) + ". " + q.Stem)
-            return slot + " has the heading \"" + headings[i]->Caption() + "\"";
+        if (controls.Heading.Caption() != std::to_string(q.Number) + ". " + q.Stem)
+            return slot + " has the heading \"" + controls.Heading.Caption() + "\"";
         const std::string a = q.TextA + (ShowTypes ? " (" + std::to_string(q.TypeA) + ")" : "");
         const std::string b = q.TextB + (ShowTypes ? " (" + std::to_string(q.TypeB) + ")" : "");
-        if (firsts[i]->Caption() != a || seconds[i]->Caption() != b)
+        if (controls.Statement(1).Caption() != a || controls.Statement(2).Caption() != b)
             return slot + " shows other statements than its question's (ShowTypes " +
-                   (ShowTypes ? "on" : "off") + "): \"" + firsts[i]->Caption() + "\"";
+                   (ShowTypes ? "on" : "off") + "): \"" + controls.Statement(1).Caption() + "\"";
         const int answer = after.Answers[q.Number];
-        if (radios[i][0]->Checked() != (answer == 1) || radios[i][1]->Checked() != (answer == 2))
-            return slot + " has its radio buttons " + (radios[i][0]->Checked() ? "checked" : "unchecked") +
-                   "/" + (radios[i][1]->Checked() ? "checked" : "unchecked") + " for the stored answer " +
+        const ui::RadioButton& first = controls.Radio(1);
+        const ui::RadioButton& second = controls.Radio(2);
+        if (first.Checked() != (answer == 1) || second.Checked() != (answer == 2))
+            return slot + " has its radio buttons " + (first.Checked() ? "checked" : "unchecked") + "/" +
+                   (second.Checked() ? "checked" : "unchecked") + " for the stored answer " +
                    std::to_string(answer);
     }
 
@@ -799,14 +793,15 @@ std::optional<std::string> Monkey::CheckResults(const Snapshot& before, const Sn
         if (Scores[k] != tally[k])
             return "type " + std::to_string(k) + " scores " + std::to_string(Scores[k]) +
                    " where the answers give " + std::to_string(tally[k]);
-        if (Form2->Bar(k).Width() != 30 * Scores[k])
-            return "the bar of type " + std::to_string(k) + " is " + std::to_string(Form2->Bar(k).Width()) +
-                   " wide for a score of " + std::to_string(Scores[k]);
-        if (Form2->ScoreLabel(k).Caption() != std::to_string(Scores[k]) ||
-            Form2->ScoreLabel(k).Left() != Form2->Bar(k).Width() + 140)
+        if (Form2->Row(k).Bar.Width() != 30 * Scores[k])
+            return "the bar of type " + std::to_string(k) + " is " +
+                   std::to_string(Form2->Row(k).Bar.Width()) + " wide for a score of " +
+                   std::to_string(Scores[k]);
+        if (Form2->Row(k).ScoreLabel.Caption() != std::to_string(Scores[k]) ||
+            Form2->Row(k).ScoreLabel.Left() != Form2->Row(k).Bar.Width() + 140)
             return "the score label of type " + std::to_string(k) + " reads \"" +
-                   Form2->ScoreLabel(k).Caption() + "\" at left " +
-                   std::to_string(Form2->ScoreLabel(k).Left());
+                   Form2->Row(k).ScoreLabel.Caption() + "\" at left " +
+                   std::to_string(Form2->Row(k).ScoreLabel.Left());
     }
     if (sum != QuestionCount)
         return "the scores add up to " + std::to_string(sum) + " while the results window is up";

@@ -26,6 +26,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -52,29 +53,9 @@ QString TextOf(const ui::Control& control)
 
 QScrollBar* Bar() { return qobject_cast<QScrollBar*>(Form1->ScrollBar1.Widget()); }
 
-ui::Label& Heading(int slot)
-{
-    ui::Label TForm1::*const labels[] = {&TForm1::Label1, &TForm1::Label6, &TForm1::Label9, &TForm1::Label12};
-    return Form1->*labels[slot - 1];
-}
-
-ui::Label& Statement(int slot, int choice)
-{
-    ui::Label TForm1::*const labels[4][2] = {{&TForm1::Label4, &TForm1::Label5},
-                                             {&TForm1::Label7, &TForm1::Label8},
-                                             {&TForm1::Label10, &TForm1::Label11},
-                                             {&TForm1::Label13, &TForm1::Label14}};
-    return Form1->*labels[slot - 1][choice - 1];
-}
-
-ui::RadioButton& Radio(int slot, int choice)
-{
-    ui::RadioButton TForm1::*const radios[4][2] = {{&TForm1::RadioButton1, &TForm1::RadioButton2},
-                                                   {&TForm1::RadioButton3, &TForm1::RadioButton4},
-                                                   {&TForm1::RadioButton5, &TForm1::RadioButton6},
-                                                   {&TForm1::RadioButton7, &TForm1::RadioButton8}};
-    return Form1->*radios[slot - 1][choice - 1];
-}
+ui::Label& Heading(int slot) { return Form1->Slot(slot).Heading; }
+ui::Label& Statement(int slot, int choice) { return Form1->Slot(slot).Statement(choice); }
+ui::RadioButton& Radio(int slot, int choice) { return Form1->Slot(slot).Radio(choice); }
 
 QAbstractButton* RadioWidget(int slot, int choice)
 {
@@ -306,6 +287,8 @@ private slots:
     void startPageShowsQuestionsOneToFour();
     void layoutPlacesEachControl_data();
     void layoutPlacesEachControl();
+    void slotOrChoiceOutOfRangeIsAnError_data();
+    void slotOrChoiceOutOfRangeIsAnError();
     void scrollBarLiesOverThePanelsRightEdge();
     void separatorsAreBlackLines();
     void tabOrderRunsFromThePageToRandomize();
@@ -496,6 +479,25 @@ void TestWindowTest::layoutPlacesEachControl()
         QCOMPARE(widget->font().family(), QString("Verdana"));
         QCOMPARE(widget->font().pixelSize(), 11);
     }
+}
+
+void TestWindowTest::slotOrChoiceOutOfRangeIsAnError_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("choice");
+    QTest::newRow("slot 0") << 0 << 1;
+    QTest::newRow("slot 5") << 5 << 1;
+    QTest::newRow("choice 0") << 1 << 0;
+    QTest::newRow("choice 3") << 4 << 3;
+}
+
+void TestWindowTest::slotOrChoiceOutOfRangeIsAnError()
+{
+    QFETCH(int, slot);
+    QFETCH(int, choice);
+    ProgramFixture program(false);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, Form1->Slot(slot).Statement(choice));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, Form1->Slot(slot).Radio(choice));
 }
 
 void TestWindowTest::scrollBarLiesOverThePanelsRightEdge()

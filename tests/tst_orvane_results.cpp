@@ -19,6 +19,7 @@
 #include <functional>
 #include <numeric>
 #include <random>
+#include <stdexcept>
 
 using ScoreList = std::array<int, TypeCount>;
 Q_DECLARE_METATYPE(ScoreList)
@@ -40,6 +41,8 @@ private slots:
     void chartShowsScoresAsBars_data();
     void chartShowsScoresAsBars();
     void chartRowsHoldTypeAndCatalogueName();
+    void chartRowOutOfRangeIsAnError_data();
+    void chartRowOutOfRangeIsAnError();
     void typeLabelsAndButtonsChooseTheDescribedType_data();
     void typeLabelsAndButtonsChooseTheDescribedType();
     void focusRunsThroughButtonsNoteThenTypeLabels();
@@ -333,7 +336,7 @@ void TestOrvaneResults::scoreTestClickDisablesTestWindowAndShowsDrawnResults()
     QString headingAtShow;
     ShowWatcher watcher([&] {
         testWindowEnabledAtShow = Form1->Enabled();
-        barWidthAtShow = Form2->Bar(5).Width();
+        barWidthAtShow = Form2->Row(5).Bar.Width();
         headingAtShow = Q(Form2->Label31.Caption());
     });
     Form2->Widget()->installEventFilter(&watcher);
@@ -383,8 +386,8 @@ void TestOrvaneResults::chartShowsScoresAsBars()
     for (int k = 1; k <= TypeCount; ++k) {
         const int score = ScoreOf(scores, k);
         const int rowTop = 88 + 48 * (k - 1);
-        const ui::Panel& bar = Form2->Bar(k);
-        const ui::Label& label = Form2->ScoreLabel(k);
+        const ui::Panel& bar = Form2->Row(k).Bar;
+        const ui::Label& label = Form2->Row(k).ScoreLabel;
         QCOMPARE(bar.Width(), 30 * score);
         QCOMPARE(QRect(bar.Left(), bar.Top(), 0, bar.Height()), QRect(128, rowTop + 8, 0, 25));
         QCOMPARE(Q(label.Caption()), QString::number(score));
@@ -408,8 +411,8 @@ void TestOrvaneResults::chartRowsHoldTypeAndCatalogueName()
     ProgramFixture program;
     for (int k = 1; k <= TypeCount; ++k) {
         const int rowTop = 88 + 48 * (k - 1);
-        const ui::Label& type = Form2->TypeLabel(k);
-        const ui::Label& name = Form2->NameLabel(k);
+        const ui::Label& type = Form2->Row(k).TypeLabel;
+        const ui::Label& name = Form2->Row(k).NameLabel;
         QCOMPARE(Q(type.Caption()), QStringLiteral("Type %1").arg(k));
         QCOMPARE(QPoint(type.Left(), type.Top()), QPoint(32, rowTop));
         QCOMPARE(type.Widget()->cursor().shape(), Qt::PointingHandCursor);
@@ -419,6 +422,21 @@ void TestOrvaneResults::chartRowsHoldTypeAndCatalogueName()
         QCOMPARE(name.Widget()->size(), name.Widget()->sizeHint());
         QCOMPARE(type.Widget()->size(), type.Widget()->sizeHint());
     }
+}
+
+void TestOrvaneResults::chartRowOutOfRangeIsAnError_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::newRow("0") << 0;
+    QTest::newRow("-1") << -1;
+    QTest::newRow("10") << 10;
+}
+
+void TestOrvaneResults::chartRowOutOfRangeIsAnError()
+{
+    QFETCH(int, row);
+    ProgramFixture program(false);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, Form2->Row(row));
 }
 
 void TestOrvaneResults::typeLabelsAndButtonsChooseTheDescribedType_data()
@@ -453,7 +471,7 @@ void TestOrvaneResults::typeLabelsAndButtonsChooseTheDescribedType()
     const ScoreList scores = CurrentScores();
 
     if (label != 0)
-        Click(Form2->TypeLabel(label));
+        Click(Form2->Row(label).TypeLabel);
     for (int i = 0; i < nextClicks; ++i)
         Click(Form2->Button3);
     for (int i = 0; i < previousClicks; ++i)
@@ -466,7 +484,7 @@ void TestOrvaneResults::typeLabelsAndButtonsChooseTheDescribedType()
     QCOMPARE(Form2->Button3.Enabled(), shown != 9);
     // Choosing a type changes only the right-hand pane.
     QCOMPARE(CurrentScores(), scores);
-    QCOMPARE(Form2->Bar(5).Width(), 180);
+    QCOMPARE(Form2->Row(5).Bar.Width(), 180);
     QVERIFY(Form2->Visible());
     QVERIFY(!Form1->Enabled());
 }
@@ -480,7 +498,7 @@ void TestOrvaneResults::focusRunsThroughButtonsNoteThenTypeLabels()
     QList<QWidget*> expected{Form2->Button2.Widget(), Form2->Button1.Widget(), Form2->Button3.Widget(),
                              Form2->Button4.Widget(), Form2->Memo1.Widget(),   Form2->Button5.Widget()};
     for (int k = 1; k <= TypeCount; ++k)
-        expected << Form2->TypeLabel(k).Widget();
+        expected << Form2->Row(k).TypeLabel.Widget();
     // Round the whole window and back to the start.
     expected << Form2->Button2.Widget();
 
@@ -509,7 +527,7 @@ void TestOrvaneResults::typeLabelIsPressedFromTheKeyboard()
     AnswerAllOnTestWindow(1);
     QVERIFY(ScoreOnTestWindow());
 
-    QWidget* target = Form2->TypeLabel(type).Widget();
+    QWidget* target = Form2->Row(type).TypeLabel.Widget();
     QTRY_VERIFY(QApplication::focusWidget() != nullptr);
     for (int presses = 0; QApplication::focusWidget() != target && presses < 20; ++presses)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -530,7 +548,7 @@ void TestOrvaneResults::reopeningShowsTopTypeOfChangedAnswers()
     ProgramFixture program;
     AnswerAllOnTestWindow(1);
     QVERIFY(ScoreOnTestWindow());
-    Click(Form2->TypeLabel(9));
+    Click(Form2->Row(9).TypeLabel);
     QCOMPARE(Form2->Label31.Caption(), Heading(9));
     Form2->Close1.Action()->trigger();
     QVERIFY(BackOnTestWindow());
@@ -543,13 +561,13 @@ void TestOrvaneResults::reopeningShowsTopTypeOfChangedAnswers()
 
     QCOMPARE(ResultsType, 6);
     QCOMPARE(Form2->Label31.Caption(), Heading(6));
-    QCOMPARE(Form2->Bar(6).Width(), 210);
-    QCOMPARE(Q(Form2->ScoreLabel(6).Caption()), QStringLiteral("7"));
-    QCOMPARE(Form2->ScoreLabel(6).Left(), 350);
-    QCOMPARE(Form2->Bar(4).Width(), 120);
-    QCOMPARE(Q(Form2->ScoreLabel(4).Caption()), QStringLiteral("4"));
-    QCOMPARE(Form2->Bar(5).Width(), 180);
-    QCOMPARE(Q(Form2->Bar(6).AccessibleName()), QStringLiteral("Type 6, The Loyalist: 7"));
+    QCOMPARE(Form2->Row(6).Bar.Width(), 210);
+    QCOMPARE(Q(Form2->Row(6).ScoreLabel.Caption()), QStringLiteral("7"));
+    QCOMPARE(Form2->Row(6).ScoreLabel.Left(), 350);
+    QCOMPARE(Form2->Row(4).Bar.Width(), 120);
+    QCOMPARE(Q(Form2->Row(4).ScoreLabel.Caption()), QStringLiteral("4"));
+    QCOMPARE(Form2->Row(5).Bar.Width(), 180);
+    QCOMPARE(Q(Form2->Row(6).Bar.AccessibleName()), QStringLiteral("Type 6, The Loyalist: 7"));
 }
 
 void TestOrvaneResults::everyWayOutReturnsToTheTestWindow_data()
@@ -647,7 +665,7 @@ void TestOrvaneResults::reviewShowsTypesAndBackToResultsReopens()
     QCOMPARE(second, Q(Questions[1]->TextB) + QStringLiteral(" (6)"));
     QCOMPARE(Q(Form1->Button3.Caption()), QStringLiteral("Back to Results"));
 
-    Click(Form2->TypeLabel(2));
+    Click(Form2->Row(2).TypeLabel);
     QVERIFY(ScoreOnTestWindow());
     QVERIFY(!Form1->Enabled());
     QCOMPARE(Form2->Label31.Caption(), Heading(5));
@@ -891,8 +909,8 @@ void TestOrvaneResults::randomFillThroughTheKeyboardCodeScoresAllAnswers()
     QCOMPARE(ResultsType, top);
     QCOMPARE(Form2->Label31.Caption(), Heading(top));
     for (int k = 1; k <= TypeCount; ++k) {
-        QCOMPARE(Form2->Bar(k).Width(), 30 * ScoreOf(expected, k));
-        QCOMPARE(Form2->ScoreLabel(k).Left(), 30 * ScoreOf(expected, k) + 140);
+        QCOMPARE(Form2->Row(k).Bar.Width(), 30 * ScoreOf(expected, k));
+        QCOMPARE(Form2->Row(k).ScoreLabel.Left(), 30 * ScoreOf(expected, k) + 140);
     }
 }
 
@@ -977,7 +995,7 @@ void TestOrvaneResults::copyScoresByTheUsersCommandsOnly()
     QApplication::clipboard()->setText(before);
     AnswerAllOnTestWindow(1);
     QVERIFY(ScoreOnTestWindow());
-    Click(Form2->TypeLabel(9));
+    Click(Form2->Row(9).TypeLabel);
     QTRY_VERIFY(QApplication::focusWidget() != nullptr);
     // Scoring, drawing and browsing leave the clipboard alone.
     QCOMPARE(ClipboardText(), before);
@@ -995,7 +1013,9 @@ void TestOrvaneResults::copyScoresByTheUsersCommandsOnly()
     auto ctrlC = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier); };
     QWidget* note = Form2->Memo1.Widget();
     switch (way) {
-    case CopyWay::RightClickOnTypeLabel: chooseFromPopup(Form2->TypeLabel(3).Widget(), QPoint(4, 4)); break;
+    case CopyWay::RightClickOnTypeLabel:
+        chooseFromPopup(Form2->Row(3).TypeLabel.Widget(), QPoint(4, 4));
+        break;
     case CopyWay::RightClickOnBackground: chooseFromPopup(Form2->Client().Widget(), QPoint(300, 30)); break;
     case CopyWay::RightClickOnButton: chooseFromPopup(Form2->Button4.Widget(), QPoint(10, 10)); break;
     case CopyWay::RightClickThenEscape: {
@@ -1008,8 +1028,8 @@ void TestOrvaneResults::copyScoresByTheUsersCommandsOnly()
     }
     case CopyWay::CtrlCOnFirstFocus: ctrlC(); break;
     case CopyWay::CtrlCOnTypeLabel:
-        Form2->TypeLabel(4).SetFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), Form2->TypeLabel(4).Widget());
+        Form2->Row(4).TypeLabel.SetFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), Form2->Row(4).TypeLabel.Widget());
         ctrlC();
         break;
     case CopyWay::CtrlCInNoteWithoutSelection:
@@ -1031,7 +1051,7 @@ void TestOrvaneResults::copyScoresByTheUsersCommandsOnly()
     QCOMPARE(ResultsType, 9);
     QCOMPARE(Form2->Label31.Caption(), Heading(9));
     QCOMPARE(CurrentScores(), AllFirstScores);
-    QCOMPARE(Form2->Bar(5).Width(), 180);
+    QCOMPARE(Form2->Row(5).Bar.Width(), 180);
 }
 
 void TestOrvaneResults::copyScoresMenuNamesItsItemAndShortcut()

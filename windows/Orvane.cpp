@@ -76,20 +76,19 @@ void TForm1::CreatePage()
     Label2 = ui::Label(Panel1, {16, 8, 0, 13}, Verdana11, "", Size::ToText);
     Label3 = ui::Label(Panel1, {400, 8, 113, 13}, Verdana11, "", Size::Fixed, false, ui::Align::Right);
 
-    ui::Panel* groups[] = {&Panel4, &Panel5, &Panel6, &Panel7};
     for (int k = 1; k <= 4; ++k) {
         const int top = 32 + (k - 1) * 104;
-        ui::Panel& group = *groups[k - 1];
-        SlotHeading(k) = ui::Label(Panel1, {16, top, 0, 13}, Verdana11, "", Size::ToText);
-        group = ui::Panel(Panel1, {16, top + 24, 17, 49}, ui::Colour::White);
-        SlotRadio(k, 1) = ui::RadioButton(group, {0, 0, 17, 17});
-        SlotRadio(k, 2) = ui::RadioButton(group, {0, 32, 17, 17});
-        SlotStatement(k, 1) = ui::Label(Panel1, {32, top + 24, 449, 25}, Verdana11, "", Size::Fixed, true);
-        SlotStatement(k, 2) = ui::Label(Panel1, {32, top + 56, 449, 25}, Verdana11, "", Size::Fixed, true);
+        const PageSlot slot = Slot(k);
+        slot.Heading = ui::Label(Panel1, {16, top, 0, 13}, Verdana11, "", Size::ToText);
+        slot.Group = ui::Panel(Panel1, {16, top + 24, 17, 49}, ui::Colour::White);
+        slot.Radio(1) = ui::RadioButton(slot.Group, {0, 0, 17, 17});
+        slot.Radio(2) = ui::RadioButton(slot.Group, {0, 32, 17, 17});
+        slot.Statement(1) = ui::Label(Panel1, {32, top + 24, 449, 25}, Verdana11, "", Size::Fixed, true);
+        slot.Statement(2) = ui::Label(Panel1, {32, top + 56, 449, 25}, Verdana11, "", Size::Fixed, true);
         // A click on a statement does what a click on its radio button does: the button takes the
         // focus and, if it was unchecked, becomes checked and runs its click handler.
-        SlotStatement(k, 1).SetOnClick([this, k] { ClickStatement(k, 1); });
-        SlotStatement(k, 2).SetOnClick([this, k] { ClickStatement(k, 2); });
+        slot.Statement(1).SetOnClick([this, k] { ClickStatement(k, 1); });
+        slot.Statement(2).SetOnClick([this, k] { ClickStatement(k, 2); });
     }
     Panel10 = ui::Panel(Panel1, {16, 121, 497, 1}, ui::Colour::Black);
     Panel2 = ui::Panel(Panel1, {16, 225, 497, 1}, ui::Colour::Black);
@@ -125,42 +124,62 @@ void TForm1::CreateButtons()
     ScrollBar1.SetOnChange([this] { ScrollBar1Change(); });
 }
 
-ui::Label& TForm1::SlotHeading(int slot)
-{
-    ui::Label* headings[4] = {&Label1, &Label6, &Label9, &Label12};
-    return *headings[slot - 1];
-}
+namespace {
+// The one table of the page's slots: which of the window's controls make up each.
+struct SlotMembers {
+    ui::Label TForm1::*Heading;
+    ui::Panel TForm1::*Group;
+    ui::Label TForm1::*Statements[2];
+    ui::RadioButton TForm1::*Radios[2];
+};
+constexpr std::array<SlotMembers, 4> SlotTable{{
+    {&TForm1::Label1,
+     &TForm1::Panel4,
+     {&TForm1::Label4, &TForm1::Label5},
+     {&TForm1::RadioButton1, &TForm1::RadioButton2}},
+    {&TForm1::Label6,
+     &TForm1::Panel5,
+     {&TForm1::Label7, &TForm1::Label8},
+     {&TForm1::RadioButton3, &TForm1::RadioButton4}},
+    {&TForm1::Label9,
+     &TForm1::Panel6,
+     {&TForm1::Label10, &TForm1::Label11},
+     {&TForm1::RadioButton5, &TForm1::RadioButton6}},
+    {&TForm1::Label12,
+     &TForm1::Panel7,
+     {&TForm1::Label13, &TForm1::Label14},
+     {&TForm1::RadioButton7, &TForm1::RadioButton8}},
+}};
+} // namespace
 
-ui::Label& TForm1::SlotStatement(int slot, int choice)
+TForm1::PageSlot TForm1::Slot(int slot)
 {
-    ui::Label* statements[4][2] = {
-        {&Label4, &Label5}, {&Label7, &Label8}, {&Label10, &Label11}, {&Label13, &Label14}};
-    return *statements[slot - 1][choice - 1];
-}
-
-ui::RadioButton& TForm1::SlotRadio(int slot, int choice)
-{
-    ui::RadioButton* radios[4][2] = {{&RadioButton1, &RadioButton2},
-                                     {&RadioButton3, &RadioButton4},
-                                     {&RadioButton5, &RadioButton6},
-                                     {&RadioButton7, &RadioButton8}};
-    return *radios[slot - 1][choice - 1];
+    const SlotMembers& m = SlotTable.at(static_cast<std::size_t>(slot - 1));
+    return {this->*m.Heading,
+            this->*m.Group,
+            {&(this->*m.Statements[0]), &(this->*m.Statements[1])},
+            {&(this->*m.Radios[0]), &(this->*m.Radios[1])}};
 }
 
 void TForm1::ClickStatement(int slot, int choice)
 {
-    ui::RadioButton& radio = SlotRadio(slot, choice);
+    ui::RadioButton& radio = Slot(slot).Radio(choice);
     radio.SetFocus();
     radio.SetChecked(true);
 }
 
-void TForm1::FormCreate()
+void ResetTestWindowState()
 {
     BuildQuestions(Questions);
     AnsweredCount = 0;
     PageStart = 1;
     ShowTypes = false;
     KeyBuffer.clear();
+}
+
+void TForm1::FormCreate()
+{
+    ResetTestWindowState();
     UpdateForm();
 }
 
@@ -176,33 +195,33 @@ void TForm1::UpdateForm()
 
     for (int k = 1; k <= 4; ++k) {
         const Question& q = *Questions[PageStart + k - 1];
-        SlotHeading(k).SetCaption(std::to_string(q.Number) + ". " + q.Stem);
-        SlotStatement(k, 1).SetCaption(q.TextA);
-        SlotStatement(k, 2).SetCaption(q.TextB);
+        const PageSlot slot = Slot(k);
+        slot.Heading.SetCaption(std::to_string(q.Number) + ". " + q.Stem);
+        slot.Statement(1).SetCaption(q.TextA);
+        slot.Statement(2).SetCaption(q.TextB);
         // A screen reader names what each radio button chooses.
-        SlotRadio(k, 1).SetAccessibleName("Question " + std::to_string(q.Number) + ": " + q.TextA);
-        SlotRadio(k, 2).SetAccessibleName("Question " + std::to_string(q.Number) + ": " + q.TextB);
+        slot.Radio(1).SetAccessibleName("Question " + std::to_string(q.Number) + ": " + q.TextA);
+        slot.Radio(2).SetAccessibleName("Question " + std::to_string(q.Number) + ": " + q.TextB);
     }
 
     if (ShowTypes) {
         for (int k = 1; k <= 4; ++k) {
             const Question& q = *Questions[PageStart + k - 1];
-            SlotStatement(k, 1).SetCaption(SlotStatement(k, 1).Caption() + " (" + std::to_string(q.TypeA) +
-                                           ")");
-            SlotStatement(k, 2).SetCaption(SlotStatement(k, 2).Caption() + " (" + std::to_string(q.TypeB) +
-                                           ")");
+            const PageSlot slot = Slot(k);
+            slot.Statement(1).SetCaption(slot.Statement(1).Caption() + " (" + std::to_string(q.TypeA) + ")");
+            slot.Statement(2).SetCaption(slot.Statement(2).Caption() + " (" + std::to_string(q.TypeB) + ")");
         }
     }
 
     for (int k = 1; k <= 4; ++k) {
-        SlotRadio(k, 1).SetChecked(false);
-        SlotRadio(k, 2).SetChecked(false);
+        Slot(k).Radio(1).SetChecked(false);
+        Slot(k).Radio(2).SetChecked(false);
     }
     // Checking from code runs the click handlers here; they find the stored answer and do nothing.
     for (int k = 1; k <= 4; ++k) {
         const Question& q = *Questions[PageStart + k - 1];
         if (q.IsAnswered())
-            SlotRadio(k, q.GetAnswer() == 1 ? 1 : 2).SetChecked(true);
+            Slot(k).Radio(q.GetAnswer() == 1 ? 1 : 2).SetChecked(true);
     }
 
     Label2.SetCaption("Questions " + std::to_string(PageStart) + "-" + std::to_string(PageStart + 3) +
@@ -235,13 +254,18 @@ void TForm1::SaveAnswers()
 {
     for (int k = 1; k <= 4; ++k) {
         Question& q = *Questions[PageStart + k - 1];
-        if (SlotRadio(k, 1).Checked())
+        if (Slot(k).Radio(1).Checked())
             q.SetAnswer(1);
-        else if (SlotRadio(k, 2).Checked())
+        else if (Slot(k).Radio(2).Checked())
             q.SetAnswer(2);
     }
-    Button3.SetCaption("Score Test");
+    SetScoreCaption(ScoreCaption::ScoreTest);
     UpdateQAnswered();
+}
+
+void TForm1::SetScoreCaption(ScoreCaption caption)
+{
+    Button3.SetCaption(caption == ScoreCaption::ScoreTest ? "Score Test" : "Back to Results");
 }
 
 void TForm1::RadioClick(int slot, int choice)
@@ -294,7 +318,7 @@ void ResetTest()
     for (int n = 1; n <= QuestionCount; ++n)
         Questions[n]->ClearAnswer();
     PageStart = 1;
-    Form1->Button3.SetCaption("Score Test");
+    Form1->SetScoreCaption(TForm1::ScoreCaption::ScoreTest);
     Form1->UpdateForm();
 }
 
@@ -325,7 +349,7 @@ void TForm1::Button5Click()
         PageStart = p;
         UpdateForm();
         for (int k = 1; k <= 4; ++k)
-            SlotRadio(k, draw() == 1 ? 1 : 2).SetChecked(true);
+            Slot(k).Radio(draw() == 1 ? 1 : 2).SetChecked(true);
         SaveAnswers();
     }
     UpdateForm();

@@ -6,15 +6,21 @@
 // question bank and the page state, Orvane_Results the scores, Orvane_Type_Descriptions the type
 // catalogue); the windows reach one another through Form1 to Form6. Every command changes module
 // state and then calls the window's one redraw, UpdateForm, which rebuilds every text, check and
-// enabled state from that state. Events nest: checking a radio button from code runs its click
-// handler at once, and moving the scroll bar from code runs ScrollBar1Change, which redraws
-// again. The click handlers save only when the stored answer differs, so a redraw never counts
-// as an answer.
+// enabled state from that state, with three exceptions that each have one writer: the Score
+// button's caption belongs to the answer, reset and review commands (SetScoreCaption), never to
+// the redraw; ShowTypes is the copy of the Show Types item's check mark that ShowTypes1Click
+// keeps for the redraw (the results window reads the check mark itself); and the type
+// descriptions window's FirstShow is read and cleared by this window's Type Descriptions command.
+// Events nest: checking a radio button from code runs its click handler at once, and moving the
+// scroll bar from code runs ScrollBar1Change, which redraws again. The click handlers save only
+// when the stored answer differs, so a redraw never counts as an answer.
 #pragma once
 
 #include "model/QuestionBase.h"
 #include "ui/Forms.h"
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -26,6 +32,28 @@ public:
     void UpdateForm();
     void UpdateQAnswered();
     void SaveAnswers();
+
+    // Slot 1 to 4 of the page, by its named controls: the question's heading, the group panel
+    // that holds its two radio buttons and, for choice 1 (the first statement) and choice 2, its
+    // statement and radio button. A slot or a choice out of range is an error (std::out_of_range).
+    struct PageSlot {
+        ui::Label& Heading;
+        ui::Panel& Group;
+        std::array<ui::Label*, 2> Statements;
+        std::array<ui::RadioButton*, 2> Radios;
+
+        ui::Label& Statement(int choice) const
+        {
+            return *Statements.at(static_cast<std::size_t>(choice - 1));
+        }
+        ui::RadioButton& Radio(int choice) const { return *Radios.at(static_cast<std::size_t>(choice - 1)); }
+    };
+    PageSlot Slot(int slot);
+
+    // The Score button's caption: "Score Test", or "Back to Results" once the answers are under
+    // review from the results window. The redraw leaves it as it is.
+    enum class ScoreCaption { ScoreTest, BackToResults };
+    void SetScoreCaption(ScoreCaption caption);
 
     ui::Image Image1;
     ui::Panel Panel1;
@@ -78,10 +106,6 @@ private:
     // The click handlers of one slot's two radio buttons share this: save only on a change.
     void RadioClick(int slot, int choice);
     void ClickStatement(int slot, int choice);
-    // The controls of slot 1 to 4 of the page; choice 1 is the first statement, 2 the second.
-    ui::Label& SlotHeading(int slot);
-    ui::Label& SlotStatement(int slot, int choice);
-    ui::RadioButton& SlotRadio(int slot, int choice);
 };
 
 extern TForm1* Form1;
@@ -94,6 +118,10 @@ extern std::string KeyBuffer;
 
 // Clears every answer and returns the test window to its first page.
 void ResetTest();
+
+// Returns this module's state to its start-up values: a fresh question bank, nothing answered,
+// the first page, no types shown, no keys typed. The window's creation starts from it.
+void ResetTestWindowState();
 
 // The random fill's source of 0s and 1s. Each click asks the factory for a fresh source; the
 // program's own seeds a generator from the clock.

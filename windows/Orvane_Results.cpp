@@ -7,6 +7,9 @@
 #include "windows/Orvane_Options.h"
 #include "windows/Orvane_Type_Descriptions.h"
 
+#include <array>
+#include <cstddef>
+
 TForm2* Form2 = nullptr;
 
 OneBased<int, TypeCount> Scores;
@@ -18,6 +21,13 @@ const ui::Font Verdana20{"Verdana", 20, false};
 constexpr int BarLeft = 128;
 constexpr int PixelsPerPoint = 30;
 } // namespace
+
+void ResetResultsState()
+{
+    for (int& score : Scores)
+        score = 0;
+    ResultsType = 0;
+}
 
 void TallyScores()
 {
@@ -91,40 +101,48 @@ void TForm2::CreateTypePane()
 }
 
 namespace {
-using LabelMember = ui::Label TForm2::*;
-constexpr LabelMember TypeLabels[] = {&TForm2::Label1,  &TForm2::Label3,  &TForm2::Label5,
-                                      &TForm2::Label7,  &TForm2::Label9,  &TForm2::Label11,
-                                      &TForm2::Label13, &TForm2::Label15, &TForm2::Label17};
-constexpr LabelMember NameLabels[] = {&TForm2::Label2,  &TForm2::Label4,  &TForm2::Label6,
-                                      &TForm2::Label8,  &TForm2::Label10, &TForm2::Label12,
-                                      &TForm2::Label14, &TForm2::Label16, &TForm2::Label18};
-constexpr LabelMember ScoreLabels[] = {&TForm2::Label19, &TForm2::Label20, &TForm2::Label21,
-                                       &TForm2::Label22, &TForm2::Label23, &TForm2::Label24,
-                                       &TForm2::Label25, &TForm2::Label26, &TForm2::Label27};
-constexpr ui::Panel TForm2::*Bars[] = {&TForm2::Panel1, &TForm2::Panel2, &TForm2::Panel3,
-                                       &TForm2::Panel4, &TForm2::Panel5, &TForm2::Panel6,
-                                       &TForm2::Panel7, &TForm2::Panel8, &TForm2::Panel9};
+// The one table of the chart's rows: type label Label(2k-1), name label Label(2k), bar Panel(k),
+// score label Label(18+k).
+struct RowMembers {
+    ui::Label TForm2::*TypeLabel;
+    ui::Label TForm2::*NameLabel;
+    ui::Panel TForm2::*Bar;
+    ui::Label TForm2::*ScoreLabel;
+};
+constexpr std::array<RowMembers, TypeCount> RowTable{{
+    {&TForm2::Label1, &TForm2::Label2, &TForm2::Panel1, &TForm2::Label19},
+    {&TForm2::Label3, &TForm2::Label4, &TForm2::Panel2, &TForm2::Label20},
+    {&TForm2::Label5, &TForm2::Label6, &TForm2::Panel3, &TForm2::Label21},
+    {&TForm2::Label7, &TForm2::Label8, &TForm2::Panel4, &TForm2::Label22},
+    {&TForm2::Label9, &TForm2::Label10, &TForm2::Panel5, &TForm2::Label23},
+    {&TForm2::Label11, &TForm2::Label12, &TForm2::Panel6, &TForm2::Label24},
+    {&TForm2::Label13, &TForm2::Label14, &TForm2::Panel7, &TForm2::Label25},
+    {&TForm2::Label15, &TForm2::Label16, &TForm2::Panel8, &TForm2::Label26},
+    {&TForm2::Label17, &TForm2::Label18, &TForm2::Panel9, &TForm2::Label27},
+}};
 } // namespace
 
-ui::Label& TForm2::TypeLabel(int type) { return this->*TypeLabels[ClampType(type) - 1]; }
-ui::Label& TForm2::NameLabel(int type) { return this->*NameLabels[ClampType(type) - 1]; }
-ui::Label& TForm2::ScoreLabel(int type) { return this->*ScoreLabels[ClampType(type) - 1]; }
-ui::Panel& TForm2::Bar(int type) { return this->*Bars[ClampType(type) - 1]; }
+TForm2::ChartRow TForm2::Row(int type)
+{
+    const RowMembers& m = RowTable.at(static_cast<std::size_t>(type - 1));
+    return {this->*m.TypeLabel, this->*m.NameLabel, this->*m.Bar, this->*m.ScoreLabel};
+}
 
 void TForm2::CreateChart()
 {
     for (int k = 1; k <= TypeCount; ++k) {
         const int rowTop = 88 + (k - 1) * 48;
-        TypeLabel(k) = ui::Label(Client(), {32, rowTop, 0, 0}, Verdana20, "Type " + std::to_string(k),
-                                 ui::Label::Size::ToText);
-        TypeLabel(k).SetHandCursor();
+        const ChartRow row = Row(k);
+        row.TypeLabel = ui::Label(Client(), {32, rowTop, 0, 0}, Verdana20, "Type " + std::to_string(k),
+                                  ui::Label::Size::ToText);
+        row.TypeLabel.SetHandCursor();
         // The type labels can also be reached with Tab and pressed with Space or Enter.
-        TypeLabel(k).SetKeyboardPressable();
-        NameLabel(k) =
+        row.TypeLabel.SetKeyboardPressable();
+        row.NameLabel =
             ui::Label(Client(), {32, rowTop + 24, 0, 0}, {"Verdana", 9, false},
                       Content::TypeTexts.at(static_cast<std::size_t>(k - 1)).Name, ui::Label::Size::ToText);
-        Bar(k) = ui::Panel(Client(), {BarLeft, rowTop + 8, 0, 25}, ui::Colour::HotTrack, ui::Bevel::Raised);
-        ScoreLabel(k) =
+        row.Bar = ui::Panel(Client(), {BarLeft, rowTop + 8, 0, 25}, ui::Colour::HotTrack, ui::Bevel::Raised);
+        row.ScoreLabel =
             ui::Label(Client(), {BarLeft + 12, rowTop + 8, 0, 0}, Verdana20, "0", ui::Label::Size::ToText);
     }
     Label1.SetOnClick([this] { Label1Click(); });
@@ -142,13 +160,14 @@ void TForm2::FormShow()
 {
     TallyScores();
     for (int k = 1; k <= TypeCount; ++k) {
-        Bar(k).SetWidth(PixelsPerPoint * Scores[k]);
-        ScoreLabel(k).SetCaption(std::to_string(Scores[k]));
-        ScoreLabel(k).SetLeft(Bar(k).Width() + 140);
+        const ChartRow row = Row(k);
+        row.Bar.SetWidth(PixelsPerPoint * Scores[k]);
+        row.ScoreLabel.SetCaption(std::to_string(Scores[k]));
+        row.ScoreLabel.SetLeft(row.Bar.Width() + 140);
         // The chart can be read without seeing it.
         const std::string name = TypeHeading(*TypeDescriptions[k]) + ": " + std::to_string(Scores[k]);
-        Bar(k).SetAccessibleName(name);
-        ScoreLabel(k).SetAccessibleName(name);
+        row.Bar.SetAccessibleName(name);
+        row.ScoreLabel.SetAccessibleName(name);
     }
     ResultsType = TopType();
     UpdateDescriptions();
@@ -203,7 +222,7 @@ void TForm2::Button4Click()
     // Turns the types on, never off.
     if (!Form1->ShowTypes1.Checked())
         Form1->ShowTypes1.Click();
-    Form1->Button3.SetCaption("Back to Results");
+    Form1->SetScoreCaption(TForm1::ScoreCaption::BackToResults);
     Close1Click();
 }
 

@@ -15,7 +15,6 @@ public:
 
     void UpdateDescriptions();
 
-    // Row k of the chart: type label Label(2k-1), name label Label(2k), bar Panel(k), score Label(18+k).
     ui::Label Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9;
     ui::Label Label10, Label11, Label12, Label13, Label14, Label15, Label16, Label17, Label18;
     ui::Label Label19, Label20, Label21, Label22, Label23, Label24, Label25, Label26, Label27;
@@ -28,10 +27,15 @@ public:
     // The window's right-click menu.
     ui::MenuItem CopyScores1;
 
-    ui::Label& TypeLabel(int type);
-    ui::Label& NameLabel(int type);
-    ui::Label& ScoreLabel(int type);
-    ui::Panel& Bar(int type);
+    // Row 1 to 9 of the chart, one per type, by its named controls. A row out of range is an
+    // error (std::out_of_range).
+    struct ChartRow {
+        ui::Label& TypeLabel;
+        ui::Label& NameLabel;
+        ui::Panel& Bar;
+        ui::Label& ScoreLabel;
+    };
+    ChartRow Row(int type);
 
     void Label1Click();
     void Label3Click();
@@ -64,6 +68,9 @@ extern TForm2* Form2;
 
 extern OneBased<int, TypeCount> Scores;
 extern int ResultsType;
+
+// Returns this module's state to its start-up values: no scores, no type described.
+void ResetResultsState();
 
 // Counts, for each type, the questions whose chosen statement belongs to it.
 void TallyScores();

@@ -43,9 +43,15 @@ TForm4::TForm4()
     ype91.SetOnClick([this] { ype91Click(); });
 }
 
-void TForm4::FormCreate()
+void ResetTypeDescriptionsState()
 {
     BuildTypeDescriptions(TypeDescriptions);
+    BrowseType = 0;
+}
+
+void TForm4::FormCreate()
+{
+    ResetTypeDescriptionsState();
     FirstShow = true;
 }
 

@@ -41,3 +41,7 @@ extern TForm4* Form4;
 
 extern TypeCatalogue TypeDescriptions;
 extern int BrowseType;
+
+// Returns this module's state to its start-up values: a fresh catalogue, no type browsed yet.
+// The window's creation starts from it.
+void ResetTypeDescriptionsState();
