@@ -16,6 +16,8 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 namespace ui {
@@ -30,6 +32,23 @@ char programName[] = "orvane-sampler";
 char* fixedArgv[] = {programName, nullptr};
 
 constexpr int WheelNotch = 120;
+
+// Qt's accessibility bridge asks for the session bus at start-up. Where the environment names no
+// bus, libdbus would start one of its own (dbus-launch --autolaunch): a daemon that outlives the
+// program and leaves files under ~/.dbus. The program uses the session's bus where there is one
+// (the variable, or the socket libdbus looks for in the runtime folder) and never starts a bus.
+void UseOnlyTheSessionBus()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    struct stat socket {};
+    if (!runtime.isEmpty() && ::stat((runtime + "/bus").constData(), &socket) == 0 &&
+        S_ISSOCK(socket.st_mode))
+        return;
+    // An address of no known transport: libdbus reports it unusable and starts nothing.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
 
 // The frame a window manager last reported around one of our windows. All our windows have the
 // same decoration, so a window not yet mapped takes this one until its own is known.
@@ -395,8 +414,10 @@ void Form::HandleWheel(int delta)
 
 Application::Application()
 {
-    if (!QApplication::instance())
+    if (!QApplication::instance()) {
+        UseOnlyTheSessionBus();
         ownApplication_ = std::make_unique<QApplication>(fixedArgc, fixedArgv);
+    }
     currentApplication = this;
     QApplication::setQuitOnLastWindowClosed(false);
     filter_ = std::make_unique<InputFilter>();

@@ -5,10 +5,21 @@
 # The caller sets WORK (an empty private directory), PROGRAM (the program file) and SCALE (the
 # Qt scale factor the program runs at, 1 unless set), then calls start_desktop WIDTH HEIGHT and,
 # on every way out, stop_desktop. Window ids are decimal, as xdotool prints them.
+#
+# The session the program starts in, chosen by two variables the caller may set before each
+# start_program:
+#   BUS=session      (default) the program runs under dbus-run-session, with a session bus as a
+#                    desktop session has; BUS=none: no session bus at all (a bare X session, ssh -X).
+#   RUNTIME=private  (default) XDG_RUNTIME_DIR names a private folder, as a desktop session's
+#                    does; RUNTIME=none: XDG_RUNTIME_DIR is not set.
+#   WRAPPER=(...)    an optional command the program runs under, such as strace.
 # shellcheck shell=bash disable=SC2016,SC2034  # commands in single quotes for poll; results read by the caller
 
 DESKTOP_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 SCALE=${SCALE:-1}
+BUS=${BUS:-session}
+RUNTIME=${RUNTIME:-private}
+WRAPPER=()
 XVFB_PID=
 WM_PID=
 PROGRAM_PID=
@@ -17,7 +28,7 @@ PROGRAM_PID=
 check_desktop_tools() {
     local pair missing=0
     for pair in Xvfb:xvfb openbox:openbox xdotool:xdotool xwininfo:x11-utils xprop:x11-utils \
-        xclip:xclip import:imagemagick strace:strace; do
+        xclip:xclip import:imagemagick strace:strace dbus-run-session:dbus-bin; do
         if ! command -v "${pair%%:*}" >/dev/null; then
             echo "missing tool ${pair%%:*} (Debian package ${pair#*:})" >&2
             missing=1
@@ -58,12 +69,12 @@ stop_pid() {
     kill -KILL "$pid" 2>/dev/null
 }
 
-# stop_program PID: the program, and first the processes it started (strace's tracee: strace
-# stopped on its own would leave it running).
+# stop_program PID: the program, and first, deepest first, the processes below it (strace's
+# tracee: strace stopped on its own would leave it running; dbus-run-session's bus and program).
 stop_program() {
     local child
     for child in $(cat /proc/"$1"/task/*/children 2>/dev/null); do
-        stop_pid "$child"
+        stop_program "$child"
     done
     stop_pid "$1"
 }
@@ -133,12 +144,9 @@ EOF
         -u QT_QPA_PLATFORMTHEME -u XDG_CURRENT_DESKTOP -u WAYLAND_DISPLAY
         # Session management would have libSM write ~/.ICEauthority: the session's doing, not ours.
         -u SESSION_MANAGER
+        # The session bus and the runtime folder are the session's, which BUS and RUNTIME choose.
+        -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR
         "DISPLAY=$DISPLAY" QT_QPA_PLATFORM=xcb "QT_SCALE_FACTOR=$SCALE"
-        # A desktop session provides a private runtime directory; without one Qt makes /tmp/runtime-$USER.
-        "XDG_RUNTIME_DIR=$WORK/runtime"
-        # Without a session bus, libdbus would start dbus-launch to make one (a daemon that outlives
-        # the run and writes under ~/.dbus); a bus that is not there keeps the run self-contained.
-        "DBUS_SESSION_BUS_ADDRESS=unix:path=$WORK/no-session-bus"
         "LSAN_OPTIONS=suppressions=$DESKTOP_LIB_DIR/../lsan.supp:print_suppressions=0"
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     )
@@ -149,9 +157,30 @@ wm_ready() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window 
 # ---------------------------------------------------------------------------------------------
 # The program.
 
-# start_program: a fresh run of the program, its output kept in $WORK/program.log.
+# program_command: sets PROGRAM_COMMAND, the command that starts the program (its arguments
+# follow) in the session BUS and RUNTIME choose, under WRAPPER. LEAKS=0 turns leak checks off.
+program_command() {
+    PROGRAM_COMMAND=("${PROGRAM_ENV[@]}" "ASAN_OPTIONS=detect_leaks=${LEAKS:-1}")
+    case $RUNTIME in
+    private) PROGRAM_COMMAND+=("XDG_RUNTIME_DIR=$WORK/runtime") ;;
+    none) ;;
+    *) echo "RUNTIME=$RUNTIME: neither private nor none" >&2; return 1 ;;
+    esac
+    case $BUS in
+    # The bus's own messages go to $WORK/bus.log, the program's output to $WORK/program.log.
+    session) PROGRAM_COMMAND+=(dbus-run-session -- bash -c 'exec "$@" >"$0" 2>&1' "$WORK/program.log") ;;
+    none) ;;
+    *) echo "BUS=$BUS: neither session nor none" >&2; return 1 ;;
+    esac
+    PROGRAM_COMMAND+=("${WRAPPER[@]}" "$PROGRAM")
+}
+
+# start_program [ARGS...]: a fresh run of the program, its output kept in $WORK/program.log.
 start_program() {
-    "${PROGRAM_ENV[@]}" ASAN_OPTIONS=detect_leaks=1 "$PROGRAM" >"$WORK/program.log" 2>&1 &
+    program_command || return 1
+    local output=$WORK/program.log
+    [[ $BUS == session ]] && output=$WORK/bus.log
+    "${PROGRAM_COMMAND[@]}" "$@" >"$output" 2>&1 &
     PROGRAM_PID=$!
     echo "$PROGRAM_PID" >"$WORK/program.pid"
 }
