@@ -9,10 +9,12 @@
 #include <QPoint>
 #include <qpa/qwindowsysteminterface.h>
 
+// The action whose caption reads TEXT, access-key marks aside ("Options" finds "&Options").
 inline QAction* FindAction(const QList<QAction*>& actions, const QString& text)
 {
+    const auto plain = [](QString caption) { return caption.remove(QLatin1Char('&')); };
     for (QAction* action : actions) {
-        if (action->text() == text)
+        if (plain(action->text()) == plain(text))
             return action;
     }
     return nullptr;

@@ -949,13 +949,13 @@ void TestWindowTest::menuBarHoldsTheTestCommands()
         const char* shortcut;
     };
     const Item expected[] = {
-        {"File", "&Reset Test", "Ctrl+R"},
-        {"File", "E&xit", "Ctrl+X"},
-        {"Options", "Show Types", ""},
-        {"Options", "Type Descriptions", ""},
-        {"Options", "Different Ways to Take the Sampler", ""},
-        {"Help", "Instructions", "Ctrl+I"},
-        {"Help", "About", ""},
+        {"&File", "&Reset Test", "Ctrl+R"},
+        {"&File", "E&xit", "Ctrl+X"},
+        {"&Options", "Show Types", ""},
+        {"&Options", "Type Descriptions", ""},
+        {"&Options", "Different Ways to Take the Sampler", ""},
+        {"&Help", "Instructions", "Ctrl+I"},
+        {"&Help", "About", ""},
     };
     QStringList shown;
     for (QAction* title : MenuBar()->actions()) {

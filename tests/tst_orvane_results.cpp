@@ -395,10 +395,9 @@ void TestOrvaneResults::chartShowsScoresAsBars()
         QCOMPARE(label.Left(), 30 * score + 140);
         QCOMPARE(label.Top(), rowTop + 8);
         QVERIFY(label.Width() > 0);
-        // The chart can be read without seeing it.
+        // The chart can be read without seeing it: the type label tells its row.
         const QString spoken = Q(Heading(k)) + QStringLiteral(": ") + QString::number(score);
-        QCOMPARE(Q(bar.AccessibleName()), spoken);
-        QCOMPARE(Q(label.AccessibleName()), spoken);
+        QCOMPARE(Q(Form2->Row(k).TypeLabel.AccessibleName()), spoken);
     }
     QCOMPARE(Q(Form2->Label31.Caption()), heading);
     QCOMPARE(Form2->Label32.Caption(), TypeDescriptions[ResultsType]->Description);
@@ -567,7 +566,7 @@ void TestOrvaneResults::reopeningShowsTopTypeOfChangedAnswers()
     QCOMPARE(Form2->Row(4).Bar.Width(), 120);
     QCOMPARE(Q(Form2->Row(4).ScoreLabel.Caption()), QStringLiteral("4"));
     QCOMPARE(Form2->Row(5).Bar.Width(), 180);
-    QCOMPARE(Q(Form2->Row(6).Bar.AccessibleName()), QStringLiteral("Type 6, The Loyalist: 7"));
+    QCOMPARE(Q(Form2->Row(6).TypeLabel.AccessibleName()), QStringLiteral("Type 6, The Loyalist: 7"));
 }
 
 void TestOrvaneResults::everyWayOutReturnsToTheTestWindow_data()
@@ -1077,7 +1076,7 @@ void TestOrvaneResults::copyScoresMenuNamesItsItemAndShortcut()
     // The menu bar keeps its one menu with its one command, and Ctrl+C is not on it.
     const QList<QAction*> menus = Form2->Widget()->findChild<QMenuBar*>()->actions();
     QCOMPARE(menus.size(), 1);
-    QCOMPARE(menus.front()->text(), QStringLiteral("File"));
+    QCOMPARE(menus.front()->text(), QStringLiteral("&File"));
     QCOMPARE(menus.front()->menu()->actions(), QList<QAction*>{Form2->Close1.Action()});
     QVERIFY(Form2->Close1.Action()->shortcut().isEmpty());
 }

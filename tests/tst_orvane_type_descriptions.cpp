@@ -324,7 +324,8 @@ void TestOrvaneTypeDescriptions::layoutMatchesTheDesign()
     }
     QCOMPARE(focusOrder, (QList<QWidget*>{Form4->Button1.Widget(), Form4->Button2.Widget()}));
 
-    // File with Close; Types with Type &1 to Type &9; no shortcut or check mark anywhere.
+    // File with Close; Types with Type &1 to Type &9; no shortcut or check mark anywhere. The
+    // menus' first letters are their access keys.
     auto* bar = window->findChild<QMenuBar*>();
     QVERIFY(bar);
     QStringList menus;
@@ -337,7 +338,7 @@ void TestOrvaneTypeDescriptions::layoutMatchesTheDesign()
             QVERIFY(!item->isCheckable());
         }
     }
-    QCOMPARE(menus, (QStringList{"File", "Types"}));
+    QCOMPARE(menus, (QStringList{"&File", "&Types"}));
     QCOMPARE(items, (QStringList{"Close", "Type &1", "Type &2", "Type &3", "Type &4", "Type &5", "Type &6",
                                  "Type &7", "Type &8", "Type &9"}));
 }

@@ -33,7 +33,8 @@ private slots:
     void differentWaysFromTheResultsStandsBesideThem();
     void aboutHidesAndComesBackUnchanged_data();
     void aboutHidesAndComesBackUnchanged();
-    void escapeLeavesTheAboutWindowOpen();
+    void escapeClosesEveryWindowButTheTestWindow_data();
+    void escapeClosesEveryWindowButTheTestWindow();
     void ctrlIFromTheAboutWindow_data();
     void ctrlIFromTheAboutWindow();
     void ctrlXFromTheInstructionsTextEndsTheProgram();
@@ -322,21 +323,49 @@ void TestReferenceWindows::aboutHidesAndComesBackUnchanged()
     QCOMPARE(MemoOf(5)->toPlainText(), text);
 }
 
-void TestReferenceWindows::escapeLeavesTheAboutWindowOpen()
+void TestReferenceWindows::escapeClosesEveryWindowButTheTestWindow_data()
 {
-    ProgramFixture program;
-    Run(AboutCommand);
-    QVERIFY(QTest::qWaitForWindowActive(Form5->Widget()));
-    QCOMPARE(QApplication::focusWidget(), Form5->Button1.Widget());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QVERIFY(Form5->Visible());
+    QTest::addColumn<int>("window"); // 2 for the results, else a reference window's command
+    QTest::addColumn<int>("tabs");   // Tab presses before Escape, to try it from another control
+    QTest::newRow("results") << 2 << 0;
+    QTest::newRow("results, from the note") << 2 << 4;
+    QTest::newRow("type descriptions") << int(TypeDescriptionsCommand) << 0;
+    QTest::newRow("instructions text") << int(InstructionsCommand) << 0;
+    QTest::newRow("Different Ways text") << int(DifferentWaysCommand) << 0;
+    QTest::newRow("about, Close button") << int(AboutCommand) << 0;
+    QTest::newRow("about, text") << int(AboutCommand) << 1;
+}
 
-    // The text box comes next in the focus order; Escape there does nothing either.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), MemoOf(5));
+// Escape closes a window as its title bar's close does, whichever control has the focus; the
+// results window then hands the test window back. Escape never closes the test window itself.
+void TestReferenceWindows::escapeClosesEveryWindowButTheTestWindow()
+{
+    QFETCH(int, window);
+    QFETCH(int, tabs);
+    ProgramFixture program;
+    ui::Form* form = nullptr;
+    if (window == 2) {
+        QVERIFY(ScoreAllFirstStatements());
+        form = Form2;
+    } else {
+        Run(window);
+        form = WindowOf(window);
+    }
+    QVERIFY(QTest::qWaitForWindowActive(form->Widget()));
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus && focus->window() == form->Widget());
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QVERIFY(!form->Visible());
+    QVERIFY(Form1->Enabled());
+    // The window manager activates the test window next; the offscreen platform has none.
+    Form1->BringToFront();
+    QVERIFY(QTest::qWaitForWindowActive(Form1->Widget()));
+
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QVERIFY(Form5->Visible());
-    QVERIFY(Form5->Active());
+    QVERIFY(Form1->Visible());
+    QVERIFY(!program.Application().Terminated());
 }
 
 void TestReferenceWindows::ctrlIFromTheAboutWindow_data()

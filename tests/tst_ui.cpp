@@ -3,6 +3,7 @@
 #include "ui/Clipboard.h"
 #include "ui/Forms.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QHelpEvent>
@@ -70,6 +71,7 @@ public:
 
     using ui::Form::AddMenu;
     using ui::Form::AddPopupMenu;
+    using ui::Form::SetCloseOnEscape;
     using ui::Form::SetFirstFocus;
     using ui::Form::SetKeyPreview;
     using ui::Form::SetWheelEvents;
@@ -253,6 +255,25 @@ int ReportQtArguments()
     return 0;
 }
 
+// Set in the environment of a run of this test program at a given scale: it shows the picture
+// named by the variable and reports how it stands and what it shows.
+constexpr char PictureVariable[] = "ORVANE_UI_TEST_REPORT_PICTURE";
+
+int ReportPicture()
+{
+    auto application = NewApplication();
+    ProbeForm* form = Create(*application);
+    ui::Image image(form->Client(), 5, 6, qEnvironmentVariable(PictureVariable).toStdString());
+    form->Show();
+    const QPixmap shown = static_cast<QLabel*>(image.Widget())->pixmap();
+    const QImage picture = form->Widget()->grab().toImage();
+    const QPoint middle = image.Widget()->geometry().center();
+    QTextStream(stdout) << image.Widget()->width() << 'x' << image.Widget()->height() << ' ' << shown.width()
+                        << 'x' << shown.height() << ' '
+                        << picture.pixelColor(middle * picture.devicePixelRatio()).name() << '\n';
+    return 0;
+}
+
 enum class RadioAction { UserClick, CheckFromCode, UncheckFromCode };
 enum class MenuHandler { None, LeavesMark, TurnsMark };
 enum class PopupPlace { Background, Label, Button, Memo };
@@ -280,6 +301,8 @@ public:
     {
         if (qEnvironmentVariableIsSet(ChildVariable))
             std::exit(ReportQtArguments());
+        if (qEnvironmentVariableIsSet(PictureVariable))
+            std::exit(ReportPicture());
     }
 
 private slots:
@@ -405,6 +428,14 @@ private slots:
     void textsAreWindows1252_data();
     void textsAreWindows1252();
     void everyByteRoundTrips();
+    // Screen readers and the keyboard.
+    void controlsTellScreenReadersWhatTheyAre();
+    void windowKeys_data();
+    void windowKeys();
+    void focusIsPlainToSee_data();
+    void focusIsPlainToSee();
+    void scaledScreensShowTheLargerPicture_data();
+    void scaledScreensShowTheLargerPicture();
 };
 
 namespace {
@@ -2201,6 +2232,221 @@ void WindowLayerTest::everyByteRoundTrips()
     QCOMPARE(button.Caption(), every);
     QCOMPARE(button.Hint(), every);
     QCOMPARE(form->Caption(), every);
+}
+
+// What a screen reader reads of each kind of control, through Qt's accessibility interfaces.
+void WindowLayerTest::controlsTellScreenReadersWhatTheyAre()
+{
+    auto application = NewApplication();
+    ProbeForm* form = Create(*application, "Readable");
+    ui::MenuItem check = form->AddMenu("Options").AddItem("Show Things", {}, true);
+    ui::Panel group(form->Client(), {10, 10, 17, 49}, ui::Colour::White);
+    group.SetGroupRole();
+    group.SetAccessibleName("Question 1");
+    ui::RadioButton radio(group, {0, 0, 17, 17});
+    int clicks = 0;
+    ui::Label pressable(form->Client(), {40, 10, 100, 20}, TestFont, "Type 1", ui::Label::Size::ToText);
+    pressable.SetKeyboardPressable();
+    pressable.SetOnClick([&] { ++clicks; });
+    pressable.SetAccessibleName("Type 1, The First: 3");
+    ui::Label plain(form->Client(), {40, 40, 100, 20}, TestFont, "Plain words");
+    ui::Label hidden(form->Client(), {40, 70, 100, 20}, TestFont, "Said elsewhere");
+    hidden.SetAccessibleHidden();
+    QVERIFY(ShowActive(form));
+
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form->Widget());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Readable"));
+
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(group.Widget());
+    QCOMPARE(panel->role(), QAccessible::Grouping);
+    QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Question 1"));
+    QCOMPARE(panel->childCount(), 1);
+    QCOMPARE(panel->child(0)->role(), QAccessible::RadioButton);
+
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(pressable.Widget());
+    QCOMPARE(button->role(), QAccessible::Button);
+    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Type 1, The First: 3"));
+    QVERIFY(button->state().focusable);
+    QVERIFY(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicks, 1);
+
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(plain.Widget());
+    QCOMPARE(text->role(), QAccessible::StaticText);
+    QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Plain words"));
+    QVERIFY(!text->state().invisible);
+    QVERIFY(!text->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QVERIFY(QAccessible::queryAccessibleInterface(hidden.Widget())->state().invisible);
+
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(check.Action());
+    QVERIFY(item);
+    QCOMPARE(item->role(), QAccessible::CheckBox);
+    QCOMPARE(item->text(QAccessible::Name), QStringLiteral("Show Things"));
+    QVERIFY(item->state().checkable);
+    QVERIFY(!item->state().checked);
+    check.SetChecked(true);
+    QVERIFY(item->state().checked);
+}
+
+void WindowLayerTest::windowKeys_data()
+{
+    QTest::addColumn<bool>("menuBar");
+    QTest::addColumn<bool>("closeOnEscape");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("opensMenu");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("F10 opens the first menu") << true << false << Qt::Key_F10 << true << false;
+    QTest::newRow("F10 without a menu bar is a plain key") << false << false << Qt::Key_F10 << false << false;
+    QTest::newRow("Alt+F opens File") << true << false << Qt::Key_F << true << false;
+    QTest::newRow("Escape closes a window that asks for it")
+        << true << true << Qt::Key_Escape << false << true;
+    QTest::newRow("Escape is a plain key elsewhere") << true << false << Qt::Key_Escape << false << false;
+}
+
+// The keys a window acts on before its controls: F10 and Alt with a menu's first letter open that
+// menu on its first item, and neither reaches key preview; Escape closes a window that asks for it
+// as its title bar's close does.
+void WindowLayerTest::windowKeys()
+{
+    QFETCH(bool, menuBar);
+    QFETCH(bool, closeOnEscape);
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, opensMenu);
+    QFETCH(bool, closes);
+    auto application = NewApplication();
+    ProbeForm* main = Create(*application, "Main");
+    ProbeForm* form = Create(*application, "Keys");
+    QMenu* file = nullptr;
+    if (menuBar) {
+        ui::Menu menu = form->AddMenu("&File");
+        menu.AddItem("&Open");
+        menu.AddItem("Close");
+        file = menu.Widget();
+    }
+    ui::Button button(form->Client(), {10, 10, 100, 25}, TestFont, "Focused");
+    form->SetKeyPreview(true);
+    form->SetCloseOnEscape(closeOnEscape);
+    QVERIFY(ShowActive(main));
+    QVERIFY(ShowActive(form));
+    QTRY_VERIFY(button.Focused());
+
+    PressKey(key, key == Qt::Key_F ? Qt::AltModifier : Qt::NoModifier);
+    if (opensMenu) {
+        QTRY_VERIFY(file->isVisible());
+        QCOMPARE(file->activeAction(), file->actions().value(0));
+        // Only Alt itself, pressed first, is a key-down of the window's own.
+        const unsigned short alt = 0x12;
+        QVERIFY(std::all_of(form->Keys.begin(), form->Keys.end(), [](unsigned short k) { return k == alt; }));
+        QTest::keyClick(file, Qt::Key_Escape);
+        QTRY_VERIFY(!file->isVisible());
+    } else if (!closes) {
+        QCOMPARE(form->Keys.size(), std::size_t(1));
+    }
+    QCOMPARE(form->Visible(), !closes);
+    QCOMPARE(form->Closes, closes ? 1 : 0);
+    QVERIFY(main->Visible());
+}
+
+void WindowLayerTest::focusIsPlainToSee_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("marked"); // highlight-coloured pixels the focus must add at the least
+    QTest::newRow("radio button") << "radio" << 40;
+    QTest::newRow("scroll bar") << "scroll bar" << 400;
+    QTest::newRow("text box without a frame") << "memo" << 600;
+    QTest::newRow("menu bar after Alt") << "menu bar" << 200;
+}
+
+// Focus on a control adds a mark in the highlight colour that one sees at a glance: counted in
+// the window's picture before and after the control takes the focus.
+void WindowLayerTest::focusIsPlainToSee()
+{
+    QFETCH(QString, control);
+    QFETCH(int, marked);
+    auto application = NewApplication();
+    ProbeForm* form = Create(*application, "Focus");
+    form->AddMenu("File").AddItem("Close");
+    ui::Button start(form->Client(), {200, 10, 80, 25}, TestFont, "Start");
+    ui::Panel group(form->Client(), {10, 10, 17, 49}, ui::Colour::White);
+    ui::RadioButton radio(group, {0, 0, 17, 17});
+    ui::ScrollBar bar(form->Client(), {40, 10, 17, 150}, 1, 33);
+    const std::string_view lines[] = {"Some words to read."};
+    ui::Memo memo(form->Client(), {70, 50, 200, 100}, TestFont, lines, ui::Memo::Frame::None, false);
+    form->SetFirstFocus(start);
+    QVERIFY(ShowActive(form));
+    QTRY_VERIFY(start.Focused());
+
+    const QColor highlight = form->Widget()->palette().color(QPalette::Highlight);
+    const auto highlighted = [&] {
+        const QImage picture = form->Widget()->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (std::abs(c.red() - highlight.red()) + std::abs(c.green() - highlight.green()) +
+                        std::abs(c.blue() - highlight.blue()) <
+                    60)
+                    ++count;
+            }
+        }
+        return count;
+    };
+    const int before = highlighted();
+    if (control == "radio")
+        radio.SetFocus();
+    else if (control == "scroll bar")
+        bar.SetFocus();
+    else if (control == "memo")
+        memo.SetFocus();
+    else
+        PressKey(Qt::Key_Alt);
+    if (control == "menu bar")
+        QTRY_VERIFY(form->Widget()->findChild<QMenuBar*>()->hasFocus());
+    else
+        QTRY_VERIFY(!start.Focused());
+    const int after = highlighted();
+    QVERIFY2(after - before >= marked,
+             qPrintable(QStringLiteral("%1 more highlighted pixels").arg(after - before)));
+}
+
+void WindowLayerTest::scaledScreensShowTheLargerPicture_data()
+{
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<QString>("report"); // size on the form, device pixels shown, colour at the middle
+    QTest::newRow("scale 1: the picture itself") << "1"
+                                                 << "37x23 37x23 #008000";
+    QTest::newRow("scale 1.5: the larger copy, scaled down") << "1.5"
+                                                             << "37x23 56x35 #0000ff";
+    QTest::newRow("scale 2: the larger copy as it is") << "2"
+                                                       << "37x23 74x46 #0000ff";
+}
+
+// A picture with a copy drawn at twice the size beside it (name@2x.png) keeps its place and size
+// on a scaled screen and shows the larger copy there, one device pixel for each screen pixel.
+void WindowLayerTest::scaledScreensShowTheLargerPicture()
+{
+    QFETCH(QString, scale);
+    QFETCH(QString, report);
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    QImage picture(37, 23, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QVERIFY(picture.save(directory.filePath(QStringLiteral("picture.png"))));
+    QImage larger(74, 46, QImage::Format_RGB32);
+    larger.fill(Qt::blue);
+    QVERIFY(larger.save(directory.filePath(QStringLiteral("picture@2x.png"))));
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(PictureVariable),
+                       directory.filePath(QStringLiteral("picture.png")));
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed(), report);
 }
 
 QTEST_MAIN(WindowLayerTest)

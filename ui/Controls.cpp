@@ -1,20 +1,27 @@
 // The controls of the window layer over Qt Widgets.
 #include "ui/Controls.h"
 
+#include "ui/Internal.h"
 #include "ui/Text.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QTextEdit>
+#include <QWindow>
 
 namespace ui {
 namespace {
@@ -79,6 +86,146 @@ protected:
     }
 };
 
+// The window layer's own word on a widget, for a screen reader: its role, or that it is left out.
+constexpr char RoleProperty[] = "uiAccessibleRole";
+constexpr char HiddenProperty[] = "uiAccessibleHidden";
+
+// Qt's view of a plain widget, with the role the window layer gave it; a label keeps its text as
+// its name; a hidden control says it is not showing, so a screen reader passes over it; a label
+// that can be pressed from the keyboard can be pressed by a screen reader too.
+class AccessibleControl : public QAccessibleWidget {
+public:
+    explicit AccessibleControl(QWidget* widget) : QAccessibleWidget(widget) {}
+
+    // Read at every question: the interface may be made, by an event of the widget's own
+    // construction, before the window layer has given the widget its role.
+    QAccessible::Role role() const override
+    {
+        const QVariant role = widget()->property(RoleProperty);
+        if (role.isValid())
+            return static_cast<QAccessible::Role>(role.toInt());
+        return qobject_cast<const QLabel*>(widget()) ? QAccessible::StaticText : QAccessible::Client;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString value = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && value.isEmpty()) {
+            if (const auto* label = qobject_cast<const QLabel*>(widget()))
+                value = label->text();
+        }
+        return value;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (widget()->property(HiddenProperty).toBool()) {
+            s.invisible = true;
+            s.focusable = false;
+        }
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (PressableLabel())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction()) {
+            if (LabelWidget* label = PressableLabel()) {
+                const Handler handler = label->onClick;
+                handler();
+            }
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+private:
+    LabelWidget* PressableLabel() const
+    {
+        auto* label = dynamic_cast<LabelWidget*>(widget());
+        return label && label->focusPolicy() != Qt::NoFocus && label->onClick ? label : nullptr;
+    }
+};
+
+// A menu item that carries a check mark, told as a check box: a screen reader says that it can be
+// checked and whether it is. Qt tells every menu item as a plain item.
+class AccessibleCheckItem : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    AccessibleCheckItem(QMenu* menu, QAction* action) : menu_(menu), action_(action) {}
+
+    bool isValid() const override { return !menu_.isNull() && !action_.isNull(); }
+    QObject* object() const override { return action_; }
+    QWindow* window() const override { return menu_ ? menu_->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(menu_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::CheckBox; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return WithoutAccessKeys(action_->text());
+        if (t == QAccessible::Accelerator)
+            return action_->shortcut().toString(QKeySequence::NativeText);
+        return {};
+    }
+
+    QRect rect() const override
+    {
+        if (!menu_ || !menu_->isVisible())
+            return {};
+        const QRect local = menu_->actionGeometry(action_);
+        return QRect(menu_->mapToGlobal(local.topLeft()), local.size());
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.checkable = true;
+        s.checked = action_->isChecked();
+        s.disabled = !action_->isEnabled();
+        s.focusable = true;
+        s.invisible = !menu_->isVisible();
+        if (menu_->activeAction() == action_.data()) {
+            s.focused = true;
+            s.selected = true;
+        }
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override { return {toggleAction()}; }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    void doAction(const QString& name) override
+    {
+        if (name == toggleAction() || name == pressAction())
+            action_->trigger();
+    }
+
+private:
+    static QString WithoutAccessKeys(QString text) { return text.remove(QLatin1Char('&')); }
+
+    QPointer<QMenu> menu_;
+    QPointer<QAction> action_;
+};
+
 // A panel paints its colour and up to two bevels with a border between them.
 class PanelWidget : public QWidget {
 public:
@@ -122,9 +269,58 @@ private:
     int borderWidth_;
 };
 
+QAccessibleInterface* AccessibleFactory(const QString&, QObject* object)
+{
+    if (auto* action = qobject_cast<QAction*>(object)) {
+        if (!action->isCheckable())
+            return nullptr;
+        for (QObject* owner : action->associatedObjects()) {
+            if (auto* menu = qobject_cast<QMenu*>(owner))
+                return new AccessibleCheckItem(menu, action);
+        }
+        return nullptr;
+    }
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    if (dynamic_cast<LabelWidget*>(widget) || dynamic_cast<PanelWidget*>(widget) ||
+        widget->property(RoleProperty).isValid())
+        return new AccessibleControl(widget);
+    return nullptr;
+}
+
+// A frame around a text box while it has the focus, drawn just outside the box so that the text
+// inside keeps its place; the box's own look shows no focus.
+class FocusRing : public QWidget {
+public:
+    explicit FocusRing(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+    static constexpr int Margin = 3;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 2, 2);
+    }
+};
+
 class MemoWidget : public QTextEdit {
 public:
-    using QTextEdit::QTextEdit;
+    explicit MemoWidget(QWidget* parent) : QTextEdit(parent), ring_(new FocusRing(parent)) {}
+
+    void PlaceRing()
+    {
+        const int m = FocusRing::Margin;
+        ring_->setGeometry(geometry().adjusted(-m, -m, m, m));
+    }
 
 protected:
     bool event(QEvent* event) override
@@ -138,6 +334,23 @@ protected:
         }
         return QTextEdit::event(event);
     }
+
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QTextEdit::focusInEvent(event);
+        PlaceRing();
+        ring_->show();
+        ring_->raise();
+    }
+
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QTextEdit::focusOutEvent(event);
+        ring_->hide();
+    }
+
+private:
+    FocusRing* ring_;
 };
 
 // Only the checked radio button of a group takes part in the Tab order, as in any radio group;
@@ -154,7 +367,40 @@ void UpdateRadioFocus(QWidget* panel)
     }
 }
 
+// The copy of a picture drawn at twice its size (name@2x.png beside name.png), brought to as many
+// device pixels as a screen scaled by RATIO has for the picture; the picture itself where there is
+// no such copy, which Qt then enlarges.
+QPixmap LargerPicture(const QString& file, const QPixmap& picture, qreal ratio)
+{
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    QPixmap larger(file.left(dot) + QStringLiteral("@2x") + file.mid(dot));
+    if (larger.isNull())
+        return picture;
+    const QSize device = (QSizeF(picture.size()) * ratio).toSize();
+    if (larger.size() != device)
+        larger = larger.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    larger.setDevicePixelRatio(ratio);
+    return larger;
+}
+
 } // namespace
+
+namespace detail {
+void SetAccessibleRole(QWidget* widget, QAccessible::Role role)
+{
+    widget->setProperty(RoleProperty, static_cast<int>(role));
+}
+
+void InstallAccessibleFactory()
+{
+    // Installed once for the process; later factories are asked first, so Qt's own come after it.
+    static const bool installed = [] {
+        QAccessible::installFactory(AccessibleFactory);
+        return true;
+    }();
+    (void)installed;
+}
+} // namespace detail
 
 bool Control::Enabled() const { return widget_->isEnabledTo(widget_->window()); }
 void Control::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
@@ -170,6 +416,16 @@ std::string Control::Hint() const { return FromQString(widget_->toolTip()); }
 void Control::SetHint(std::string_view hint) { widget_->setToolTip(ToQString(hint)); }
 std::string Control::AccessibleName() const { return FromQString(widget_->accessibleName()); }
 void Control::SetAccessibleName(std::string_view name) { widget_->setAccessibleName(ToQString(name)); }
+std::string Control::AccessibleDescription() const { return FromQString(widget_->accessibleDescription()); }
+
+void Control::SetAccessibleDescription(std::string_view description)
+{
+    const QString text = ToQString(description);
+    if (widget_->accessibleDescription() != text)
+        widget_->setAccessibleDescription(text);
+}
+
+void Control::SetAccessibleHidden() { widget_->setProperty(HiddenProperty, true); }
 bool Control::Focused() const { return widget_->window()->focusWidget() == widget_; }
 void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 
@@ -211,7 +467,11 @@ void Label::SetCaption(std::string_view caption)
 
 void Label::SetHandCursor() { widget_->setCursor(Qt::PointingHandCursor); }
 
-void Label::SetKeyboardPressable() { widget_->setFocusPolicy(Qt::TabFocus); }
+void Label::SetKeyboardPressable()
+{
+    widget_->setFocusPolicy(Qt::TabFocus);
+    detail::SetAccessibleRole(widget_, QAccessible::Button);
+}
 
 void Label::SetOnClick(Handler handler) { static_cast<LabelWidget*>(widget_)->onClick = std::move(handler); }
 
@@ -286,6 +546,8 @@ Panel::Panel(Container& parent, const Bounds& bounds, Colour colour, Bevel outer
     Place(bounds);
 }
 
+void Panel::SetGroupRole() { detail::SetAccessibleRole(widget_, QAccessible::Grouping); }
+
 ScrollBar::ScrollBar(Container& parent, const Bounds& bounds, int min, int max)
     : Control(new QScrollBar(Qt::Vertical, parent.Widget()))
 {
@@ -348,9 +610,13 @@ Image::Image(Container& parent, int left, int top, std::string_view resource)
     : Control(new QLabel(parent.Widget()))
 {
     auto* label = static_cast<QLabel*>(widget_);
-    const QPixmap picture(QString::fromStdString(std::string(resource)));
-    label->setPixmap(picture);
-    label->setGeometry(left, top, picture.width(), picture.height());
+    const QString file = QString::fromStdString(std::string(resource));
+    const QPixmap picture(file);
+    const QWindow* window = label->window()->windowHandle();
+    const qreal ratio = window ? window->devicePixelRatio() : qApp->devicePixelRatio();
+    label->setPixmap(ratio > 1 ? LargerPicture(file, picture, ratio) : picture);
+    const QSize size = picture.size();
+    label->setGeometry(left, top, size.width(), size.height());
 }
 
 } // namespace ui

@@ -51,6 +51,14 @@ public:
     void SetHint(std::string_view hint);
     std::string AccessibleName() const;
     void SetAccessibleName(std::string_view name);
+    // A screen reader speaks the focused control's description again whenever it changes, so a
+    // change the user should hear about goes into the description of the controls that may hold
+    // the focus. Setting the description it already has raises nothing.
+    std::string AccessibleDescription() const;
+    void SetAccessibleDescription(std::string_view description);
+    // Leaves the control out of what a screen reader reads: for a control whose content another
+    // control already tells.
+    void SetAccessibleHidden();
     bool Focused() const;
     void SetFocus();
 
@@ -83,7 +91,8 @@ public:
     std::string Caption() const;
     void SetCaption(std::string_view caption);
     void SetHandCursor();
-    // Lets the label take the focus with Tab and be pressed with Space or Enter like a button.
+    // Lets the label take the focus with Tab and be pressed with Space or Enter like a button; a
+    // screen reader meets it as a button that can be pressed.
     void SetKeyboardPressable();
     // The click runs on the release of the left button over the label.
     void SetOnClick(Handler handler);
@@ -122,6 +131,10 @@ public:
     Panel() = default;
     Panel(Container& parent, const Bounds& bounds, Colour colour, Bevel outer = Bevel::None,
           Bevel inner = Bevel::None, int borderWidth = 0);
+
+    // Tells a screen reader that the panel groups the controls it holds, such as a pair of radio
+    // buttons; the panel's accessible name names the group.
+    void SetGroupRole();
 };
 
 class ScrollBar : public Control {
@@ -148,7 +161,8 @@ public:
     std::string Text() const;
 };
 
-// A picture from the program's built-in resources, shown at its natural size.
+// A picture from the program's built-in resources, shown at its natural size. Where a copy drawn
+// at twice the size sits beside it (name@2x.png), a screen scaled above 1 shows that copy.
 class Image : public Control {
 public:
     Image() = default;

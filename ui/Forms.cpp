@@ -1,6 +1,7 @@
 // Forms, menus and the application object over Qt Widgets.
 #include "ui/Forms.h"
 
+#include "ui/Internal.h"
 #include "ui/Text.h"
 
 #include <QAction>
@@ -107,7 +108,11 @@ bool MovesTheFocus(int key, const QWidget* focus)
 // The top-level Qt widget of a form: a menu bar above a client area of fixed size.
 class FormWindow : public QWidget {
 public:
-    explicit FormWindow(Form& form) : form_(form) {}
+    explicit FormWindow(Form& form) : form_(form)
+    {
+        // A screen reader announces a window by its caption; Qt would call a plain widget a filler.
+        detail::SetAccessibleRole(this, QAccessible::Window);
+    }
     Form& Owner() const { return form_; }
     QMenuBar* menuBar = nullptr;
     QWidget* client = nullptr;
@@ -154,7 +159,8 @@ class InputFilter : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::Wheel)
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::Wheel)
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget)
@@ -164,13 +170,20 @@ public:
             return false;
         Form& form = window->Owner();
 
-        if (event->type() == QEvent::KeyPress) {
-            // A key travels from the focused control up to its parents; preview it once.
-            const QWidget* focus = QApplication::focusWidget();
-            if (!form.keyPreview_ || (widget != focus && !(focus == nullptr && widget == window)))
-                return false;
+        if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
             auto* keyEvent = static_cast<QKeyEvent*>(event);
-            if (MovesTheFocus(keyEvent->key(), focus))
+            // The menu bar shows its access keys while Alt is held.
+            if (keyEvent->key() == Qt::Key_Alt && window->menuBar)
+                window->menuBar->update();
+            if (type == QEvent::KeyRelease)
+                return false;
+            // A key travels from the focused control up to its parents; act on it once.
+            const QWidget* focus = QApplication::focusWidget();
+            if (widget != focus && !(focus == nullptr && widget == window))
+                return false;
+            if (form.HandleWindowKey(*keyEvent, focus))
+                return true;
+            if (!form.keyPreview_ || MovesTheFocus(keyEvent->key(), focus))
                 return false;
             const Qt::KeyboardModifiers mods = keyEvent->modifiers();
             unsigned short key = VirtualKey(keyEvent->key(), mods.testFlag(Qt::KeypadModifier));
@@ -180,7 +193,7 @@ public:
             return false;
         }
 
-        if (!form.wheelEvents_)
+        if (type != QEvent::Wheel || !form.wheelEvents_)
             return false;
         form.HandleWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
         return true;
@@ -399,6 +412,29 @@ bool Form::HandleClose()
     return true;
 }
 
+bool Form::HandleWindowKey(const QKeyEvent& event, const QWidget* focus)
+{
+    FormWindow& window = *window_;
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::NoModifier)
+        return false;
+    // F10 opens the first menu of the menu bar on its first item, as Alt with a letter does.
+    if (event.key() == Qt::Key_F10 && window.menuBar && !window.menuBar->actions().isEmpty()) {
+        QAction* first = window.menuBar->actions().constFirst();
+        window.menuBar->setActiveAction(first);
+        if (QMenu* menu = first->menu(); menu && !menu->actions().isEmpty())
+            menu->setActiveAction(menu->actions().constFirst());
+        return true;
+    }
+    // Escape closes a window that asks for it, as a dialog closes; on the menu bar it only
+    // leaves the menu bar.
+    if (event.key() == Qt::Key_Escape && closeOnEscape_ && !qobject_cast<const QMenuBar*>(focus)) {
+        window.close();
+        return true;
+    }
+    return false;
+}
+
 void Form::HandleWheel(int delta)
 {
     wheelRemainder_ += delta;
@@ -420,6 +456,7 @@ Application::Application()
     }
     currentApplication = this;
     QApplication::setQuitOnLastWindowClosed(false);
+    detail::InstallAccessibleFactory();
     filter_ = std::make_unique<InputFilter>();
     QApplication::instance()->installEventFilter(filter_.get());
 }
@@ -437,7 +474,7 @@ Application* Application::Instance() { return currentApplication; }
 
 void Application::Initialize()
 {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(detail::CreateStyle());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon-32.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.OrvaneSampler"));
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QAction;
+class QKeyEvent;
 class QMargins;
 class QApplication;
 class QMenu;
@@ -129,6 +130,8 @@ protected:
     // Key preview: every key-down in this window reaches FormKeyDown before the focused control,
     // except menu shortcuts and the keys that move the focus.
     void SetKeyPreview(bool on) { keyPreview_ = on; }
+    // Escape closes the window as its title bar's close does, as a dialog closes.
+    void SetCloseOnEscape(bool on) { closeOnEscape_ = on; }
     // Wheel notches anywhere over this window go to FormMouseWheelUp/Down and scroll no control.
     void SetWheelEvents(bool on) { wheelEvents_ = on; }
     // The control that takes the focus at the window's first activation.
@@ -154,6 +157,8 @@ private:
     QMargins Frame() const;
     void MoveFrameTo(int left, int top);
     bool HandleClose();
+    // The keys the window itself acts on, before key preview: F10 and Escape.
+    bool HandleWindowKey(const QKeyEvent& event, const QWidget* focus);
     void HandleWheel(int delta);
 
     std::unique_ptr<FormWindow> window_;
@@ -161,6 +166,7 @@ private:
     Placement position_;
     bool shownBefore_ = false;
     bool keyPreview_ = false;
+    bool closeOnEscape_ = false;
     bool wheelEvents_ = false;
     int wheelRemainder_ = 0;
     bool isMain_ = false;

@@ -9,6 +9,7 @@
 #include "windows/Placement.h"
 
 #include <chrono>
+#include <initializer_list>
 #include <random>
 
 TForm1* Form1 = nullptr;
@@ -39,6 +40,7 @@ TForm1::TForm1() : ui::Form({"Orvane Sampler Test", 609, 569, ui::Placement::Des
 {
     CreateMenu();
     Image1 = ui::Image(Client(), 32, 24, ":/images/logo.png");
+    Image1.SetAccessibleName("Orvane Sampler");
     CreatePage();
     CreateButtons();
     SetKeyPreview(true);
@@ -48,14 +50,15 @@ TForm1::TForm1() : ui::Form({"Orvane Sampler Test", 609, 569, ui::Placement::Des
 
 void TForm1::CreateMenu()
 {
-    ui::Menu file = AddMenu("File");
+    // Each menu opens with Alt and its first letter; the titles show the letter only while Alt is held.
+    ui::Menu file = AddMenu("&File");
     ResetTest1 = file.AddItem("&Reset Test", "Ctrl+R");
     Exit1 = file.AddItem("E&xit", "Ctrl+X");
-    ui::Menu options = AddMenu("Options");
+    ui::Menu options = AddMenu("&Options");
     ShowTypes1 = options.AddItem("Show Types", {}, true);
     ypeDescriptions1 = options.AddItem("Type Descriptions");
     DifferentWaystoTaketheSampler1 = options.AddItem("Different Ways to Take the Sampler");
-    ui::Menu help = AddMenu("Help");
+    ui::Menu help = AddMenu("&Help");
     Instructions1 = help.AddItem("Instructions", "Ctrl+I");
     About1 = help.AddItem("About");
 
@@ -81,6 +84,7 @@ void TForm1::CreatePage()
         const PageSlot slot = Slot(k);
         slot.Heading = ui::Label(Panel1, {16, top, 0, 13}, Verdana11, "", Size::ToText);
         slot.Group = ui::Panel(Panel1, {16, top + 24, 17, 49}, ui::Colour::White);
+        slot.Group.SetGroupRole();
         slot.Radio(1) = ui::RadioButton(slot.Group, {0, 0, 17, 17});
         slot.Radio(2) = ui::RadioButton(slot.Group, {0, 32, 17, 17});
         slot.Statement(1) = ui::Label(Panel1, {32, top + 24, 449, 25}, Verdana11, "", Size::Fixed, true);
@@ -111,6 +115,7 @@ void TForm1::CreateButtons()
     Button3 = ui::Button(Client(), {464, 40, 115, 25}, Verdana11, "Score Test");
     // The scroll bar lies over the panel's right-hand inner edge, so it is made after the panel.
     ScrollBar1 = ui::ScrollBar(Client(), {555, 108, 17, 432}, 1, LastPageStart);
+    ScrollBar1.SetAccessibleName("Page");
     Button5 = ui::Button(Client(), {384, 40, 75, 25}, Verdana11, "Randomize");
     Button1.SetHint("Previous Page");
     Button2.SetHint("Next Page");
@@ -199,9 +204,6 @@ void TForm1::UpdateForm()
         slot.Heading.SetCaption(std::to_string(q.Number) + ". " + q.Stem);
         slot.Statement(1).SetCaption(q.TextA);
         slot.Statement(2).SetCaption(q.TextB);
-        // A screen reader names what each radio button chooses.
-        slot.Radio(1).SetAccessibleName("Question " + std::to_string(q.Number) + ": " + q.TextA);
-        slot.Radio(2).SetAccessibleName("Question " + std::to_string(q.Number) + ": " + q.TextB);
     }
 
     if (ShowTypes) {
@@ -211,6 +213,18 @@ void TForm1::UpdateForm()
             slot.Statement(1).SetCaption(slot.Statement(1).Caption() + " (" + std::to_string(q.TypeA) + ")");
             slot.Statement(2).SetCaption(slot.Statement(2).Caption() + " (" + std::to_string(q.TypeB) + ")");
         }
+    }
+
+    // A screen reader hears the question with each radio button: its number, the sentence's opening
+    // and the statement as the page shows it, as one sentence; the pair's group is the question.
+    for (int k = 1; k <= 4; ++k) {
+        const Question& q = *Questions[PageStart + k - 1];
+        const PageSlot slot = Slot(k);
+        const std::string question = "Question " + std::to_string(q.Number);
+        slot.Group.SetAccessibleName(q.Stem.empty() ? question : question + ": " + q.Stem);
+        const std::string opening = question + ": " + (q.Stem.empty() ? "" : q.Stem + " ");
+        slot.Radio(1).SetAccessibleName(opening + slot.Statement(1).Caption());
+        slot.Radio(2).SetAccessibleName(opening + slot.Statement(2).Caption());
     }
 
     for (int k = 1; k <= 4; ++k) {
@@ -248,6 +262,13 @@ void TForm1::UpdateQAnswered()
     const std::string hint = unanswered.empty() ? "" : "Unanswered: " + unanswered;
     Label3.SetHint(hint);
     Button3.SetHint(hint);
+    // The page and the count reach a screen reader as the description of whichever control has
+    // the focus, spoken again when a page step or an answer changes it.
+    const std::string progress = Label2.Caption() + ", " + Label3.Caption();
+    for (ui::Control* control : std::initializer_list<ui::Control*>{
+             &RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4, &RadioButton5, &RadioButton6,
+             &RadioButton7, &RadioButton8, &Button1, &Button2, &Button3, &ScrollBar1, &Button5})
+        control->SetAccessibleDescription(progress);
 }
 
 void TForm1::SaveAnswers()

@@ -10,7 +10,9 @@ TForm5::TForm5()
           {"About The Orvane Sampler", 458, 417, ui::Placement::DesktopCenter, true, {"Verdana", 11, false}})
 {
     const ui::Font windowFont{"Verdana", 11, false};
+    SetCloseOnEscape(true);
     Image1 = ui::Image(Client(), 80, 32, ":/images/logo.png");
+    Image1.SetAccessibleName("Orvane Sampler");
     // The Close button leads the focus order, so it has the focus when the window first opens.
     Button1 = ui::Button(Client(), {184, 360, 75, 25}, windowFont, "Close");
     Memo1 = ui::Memo(Client(), {32, 128, 393, 209}, windowFont, Content::AboutLines, ui::Memo::Frame::None,

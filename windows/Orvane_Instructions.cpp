@@ -13,6 +13,7 @@ const ui::Font WindowFont{"MS Sans Serif", 11, false};
 TForm3::TForm3()
     : ui::Form({"Orvane Sampler Instructions", 465, 393, ui::Placement::DesktopCenter, false, WindowFont})
 {
+    SetCloseOnEscape(true);
     Label28 = ui::Label(Client(), {32, 32, 0, 0}, {"Verdana", 16, true},
                         "Orvane Sampler Instructions:", ui::Label::Size::ToText);
     Panel10 = ui::Panel(Client(), {32, 56, 401, 1}, ui::Colour::Black);

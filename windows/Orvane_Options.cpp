@@ -13,6 +13,7 @@ const ui::Font WindowFont{"MS Sans Serif", 11, false};
 TForm6::TForm6()
     : ui::Form({"Different Ways to Take the Sampler", 538, 449, ui::Placement::None, true, WindowFont})
 {
+    SetCloseOnEscape(true);
     // The heading is one line as wide as its text. Wrapped at 321 pixels, a face wider than Verdana
     // (its stand-in where Verdana is missing) would drop "Sampler:" onto a second line, through the
     // rule below; one line stays above the rule, which runs 473 pixels.

@@ -62,7 +62,7 @@ std::vector<std::string> ScoresSummary()
 
 TForm2::TForm2() : ui::Form({"Orvane Sampler Results", 792, 537, ui::Placement::DesktopCenter, false})
 {
-    Close1 = AddMenu("File").AddItem("Close");
+    Close1 = AddMenu("&File").AddItem("Close");
     Close1.SetOnClick([this] { Close1Click(); });
     CopyScores1 = AddPopupMenu().AddItem("Copy Scores", ui::StandardKey::Copy);
     CopyScores1.SetOnClick([this] { CopyScores1Click(); });
@@ -72,6 +72,7 @@ TForm2::TForm2() : ui::Form({"Orvane Sampler Results", 792, 537, ui::Placement::
     Panel10 = ui::Panel(Client(), {32, 56, 401, 1}, ui::Colour::Black);
     Label29 = ui::Label(Client(), {32, 64, 0, 0}, Verdana11,
                         "For a thumbnail description, click on a Type below.", ui::Label::Size::ToText);
+    SetCloseOnEscape(true);
     // The right-hand pane comes first: its controls lead the focus order.
     CreateTypePane();
     CreateChart();
@@ -144,6 +145,11 @@ void TForm2::CreateChart()
         row.Bar = ui::Panel(Client(), {BarLeft, rowTop + 8, 0, 25}, ui::Colour::HotTrack, ui::Bevel::Raised);
         row.ScoreLabel =
             ui::Label(Client(), {BarLeft + 12, rowTop + 8, 0, 0}, Verdana20, "0", ui::Label::Size::ToText);
+        // The type label tells the whole row to a screen reader; the rest of the row would only
+        // repeat it.
+        row.NameLabel.SetAccessibleHidden();
+        row.Bar.SetAccessibleHidden();
+        row.ScoreLabel.SetAccessibleHidden();
     }
     Label1.SetOnClick([this] { Label1Click(); });
     Label3.SetOnClick([this] { Label3Click(); });
@@ -164,10 +170,8 @@ void TForm2::FormShow()
         row.Bar.SetWidth(PixelsPerPoint * Scores[k]);
         row.ScoreLabel.SetCaption(std::to_string(Scores[k]));
         row.ScoreLabel.SetLeft(row.Bar.Width() + 140);
-        // The chart can be read without seeing it.
-        const std::string name = TypeHeading(*TypeDescriptions[k]) + ": " + std::to_string(Scores[k]);
-        row.Bar.SetAccessibleName(name);
-        row.ScoreLabel.SetAccessibleName(name);
+        // The chart can be read without seeing it, one row at a time.
+        row.TypeLabel.SetAccessibleName(TypeHeading(*TypeDescriptions[k]) + ": " + std::to_string(Scores[k]));
     }
     ResultsType = TopType();
     UpdateDescriptions();
@@ -181,6 +185,11 @@ void TForm2::UpdateDescriptions()
     const TypeDescript& type = *TypeDescriptions[ResultsType];
     Label31.SetCaption(TypeHeading(type));
     Label32.SetCaption(type.Description);
+    // The controls that choose a type hear the new heading as their description.
+    for (int k = 1; k <= TypeCount; ++k)
+        Row(k).TypeLabel.SetAccessibleDescription(Label31.Caption());
+    Button1.SetAccessibleDescription(Label31.Caption());
+    Button3.SetAccessibleDescription(Label31.Caption());
 }
 
 void TForm2::SelectType(int type)

@@ -9,8 +9,8 @@ int BrowseType = 0;
 TForm4::TForm4()
     : ui::Form({"Orvane Sampler:", 353, 313, ui::Placement::None, false, {"MS Sans Serif", 16, false}})
 {
-    Close1 = AddMenu("File").AddItem("Close");
-    ui::Menu types = AddMenu("Types");
+    Close1 = AddMenu("&File").AddItem("Close");
+    ui::Menu types = AddMenu("&Types");
     ype11 = types.AddItem("Type &1");
     ype21 = types.AddItem("Type &2");
     ype31 = types.AddItem("Type &3");
@@ -21,6 +21,7 @@ TForm4::TForm4()
     ype81 = types.AddItem("Type &8");
     ype91 = types.AddItem("Type &9");
 
+    SetCloseOnEscape(true);
     const ui::Font verdana11{"Verdana", 11, false};
     Label1 = ui::Label(Client(), {32, 32, 297, 25}, {"Verdana", 16, true}, "Type #, The X");
     Panel10 = ui::Panel(Client(), {32, 56, 297, 1}, ui::Colour::Black);
@@ -65,6 +66,9 @@ void TForm4::UpdateForm()
     Label2.SetCaption(type.Description);
     // The title bar repeats the heading.
     SetCaption(Label1.Caption());
+    // A screen reader on a step button hears the new heading.
+    Button1.SetAccessibleDescription(Label1.Caption());
+    Button2.SetAccessibleDescription(Label1.Caption());
 }
 
 void TForm4::Browse(int type)

@@ -9,7 +9,9 @@
 # The session the program starts in, chosen by two variables the caller may set before each
 # start_program:
 #   BUS=session      (default) the program runs under dbus-run-session, with a session bus as a
-#                    desktop session has; BUS=none: no session bus at all (a bare X session, ssh -X).
+#                    desktop session has; BUS=none: no session bus at all (a bare X session, ssh -X);
+#                    BUS=caller: the session bus the caller itself runs in, for a caller that reads
+#                    the program over it (the accessibility suite).
 #   RUNTIME=private  (default) XDG_RUNTIME_DIR names a private folder, as a desktop session's
 #                    does; RUNTIME=none: XDG_RUNTIME_DIR is not set.
 #   WRAPPER=(...)    an optional command the program runs under, such as strace.
@@ -170,7 +172,8 @@ program_command() {
     # The bus's own messages go to $WORK/bus.log, the program's output to $WORK/program.log.
     session) PROGRAM_COMMAND+=(dbus-run-session -- bash -c 'exec "$@" >"$0" 2>&1' "$WORK/program.log") ;;
     none) ;;
-    *) echo "BUS=$BUS: neither session nor none" >&2; return 1 ;;
+    caller) PROGRAM_COMMAND+=("DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:?no session bus to share}") ;;
+    *) echo "BUS=$BUS: neither session, none nor caller" >&2; return 1 ;;
     esac
     PROGRAM_COMMAND+=("${WRAPPER[@]}" "$PROGRAM")
 }
