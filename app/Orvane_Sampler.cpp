@@ -4,7 +4,7 @@
 
 int main()
 {
-    ui::Application application;
+    ui::Application application(OrvaneSampler);
     StartUp(application);
     return application.Run();
 }

@@ -26,7 +26,7 @@ public:
         ResetResultsState();
         ResetTypeDescriptionsState();
         RandomFillSource = savedSource_;
-        application_ = std::make_unique<ui::Application>();
+        application_ = std::make_unique<ui::Application>(OrvaneSampler);
         StartUp(*application_);
         if (show) {
             application_->ShowMainForm();

@@ -247,7 +247,7 @@ QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 // What a second run of this program reports: Qt's view of its command line.
 int ReportQtArguments()
 {
-    ui::Application application;
+    ui::Application application({"probe-program", {}, {}});
     QTextStream out(stdout);
     out << QCoreApplication::arguments().join(QLatin1Char(' ')) << '\n'
         << "platform " << QGuiApplication::platformName() << '\n'
@@ -475,7 +475,7 @@ void WindowLayerTest::qtReceivesOnlyTheProgramName()
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
     const QStringList report = QString::fromLocal8Bit(child.readAllStandardOutput()).split(QLatin1Char('\n'));
-    QCOMPARE(report.value(0), QStringLiteral("orvane-sampler"));
+    QCOMPARE(report.value(0), QStringLiteral("probe-program"));
     QCOMPARE(report.value(1), QStringLiteral("platform offscreen"));
     QCOMPARE(report.value(2), QStringLiteral("style sheet []"));
 }

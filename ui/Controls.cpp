@@ -434,13 +434,7 @@ void Control::Place(const Bounds& bounds)
     widget_->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 
-void Control::SetFont(const Font& font)
-{
-    QFont qfont(QString::fromStdString(font.Name));
-    qfont.setPixelSize(font.PixelSize);
-    qfont.setBold(font.Bold);
-    widget_->setFont(qfont);
-}
+void Control::SetFont(const Font& font) { widget_->setFont(ToQFont(font)); }
 
 Label::Label(Container& parent, const Bounds& bounds, const Font& font, std::string_view caption, Size size,
              bool wordWrap, Align align)

@@ -20,10 +20,11 @@ struct Bounds {
     int Height = 0;
 };
 
-// A font by family name and character height in pixels.
+// A font by family name and character height in pixels; no name or no height leaves the
+// platform's default.
 struct Font {
-    std::string Name = "Verdana";
-    int PixelSize = 11;
+    std::string Name;
+    int PixelSize = 0;
     bool Bold = false;
 };
 

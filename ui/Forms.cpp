@@ -26,12 +26,6 @@ namespace ui {
 namespace {
 Application* currentApplication = nullptr;
 
-// Qt needs an argument vector that outlives the application; the program passes it nothing
-// but its own name, so no Qt option can be given on the command line.
-int fixedArgc = 1;
-char programName[] = "orvane-sampler";
-char* fixedArgv[] = {programName, nullptr};
-
 constexpr int WheelNotch = 120;
 
 // Qt's accessibility bridge asks for the session bus at start-up. Where the environment names no
@@ -270,10 +264,7 @@ Form::Form(const FormDesign& design)
     window.setPalette(white);
     window.setAutoFillBackground(true);
 
-    QFont font(QString::fromStdString(design.WindowFont.Name));
-    font.setPixelSize(design.WindowFont.PixelSize);
-    font.setBold(design.WindowFont.Bold);
-    window.setFont(font);
+    window.setFont(ToQFont(design.WindowFont));
 
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -448,11 +439,13 @@ void Form::HandleWheel(int delta)
     }
 }
 
-Application::Application()
+Application::Application(const ProgramIdentity& identity) : identity_(identity), argument0_(identity.FileName)
 {
+    // Qt is given nothing but the program's name, so no Qt option can be given on the command line.
+    arguments_[0] = argument0_.data();
     if (!QApplication::instance()) {
         UseOnlyTheSessionBus();
-        ownApplication_ = std::make_unique<QApplication>(fixedArgc, fixedArgv);
+        ownApplication_ = std::make_unique<QApplication>(argumentCount_, arguments_);
     }
     currentApplication = this;
     QApplication::setQuitOnLastWindowClosed(false);
@@ -475,8 +468,10 @@ Application* Application::Instance() { return currentApplication; }
 void Application::Initialize()
 {
     QApplication::setStyle(detail::CreateStyle());
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon-32.png")));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.OrvaneSampler"));
+    if (!identity_.IconResource.empty())
+        QApplication::setWindowIcon(QIcon(QString::fromStdString(identity_.IconResource)));
+    if (!identity_.DesktopId.empty())
+        QGuiApplication::setDesktopFileName(QString::fromStdString(identity_.DesktopId));
 }
 
 void Application::SetTitle(std::string_view title)

@@ -74,7 +74,7 @@ struct FormDesign {
     int ClientHeight = 0;
     Placement Position = Placement::DesktopCenter;
     bool MaximizeButton = false;
-    Font WindowFont{"MS Sans Serif", 11, false};
+    Font WindowFont;
 };
 
 // The modifier keys held during a key-down.
@@ -172,9 +172,20 @@ private:
     bool isMain_ = false;
 };
 
+// What the desktop knows the program by.
+struct ProgramIdentity {
+    // The program's name as Qt is told it, which names the class of its windows.
+    std::string FileName;
+    // The name of its desktop entry, without ".desktop", by which a desktop matches its windows.
+    std::string DesktopId;
+    // The window icon all its windows share, from the program's built-in resources.
+    std::string IconResource;
+};
+
 class Application {
 public:
-    Application();
+    // Whatever the identity leaves empty is left to Qt.
+    explicit Application(const ProgramIdentity& identity = {});
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -207,6 +218,11 @@ private:
     void Adopt(std::unique_ptr<Form> form);
     void Terminate();
 
+    ProgramIdentity identity_;
+    // Qt keeps the argument count and vector for the application's lifetime.
+    std::string argument0_;
+    char* arguments_[2] = {nullptr, nullptr};
+    int argumentCount_ = 1;
     std::unique_ptr<QApplication> ownApplication_;
     std::unique_ptr<class InputFilter> filter_;
     std::vector<std::unique_ptr<Form>> forms_;

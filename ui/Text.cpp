@@ -50,4 +50,15 @@ std::string FromQString(const QString& text)
     return result;
 }
 
+QFont ToQFont(const Font& font)
+{
+    QFont result;
+    if (!font.Name.empty())
+        result.setFamily(QString::fromStdString(font.Name));
+    if (font.PixelSize > 0)
+        result.setPixelSize(font.PixelSize);
+    result.setBold(font.Bold);
+    return result;
+}
+
 } // namespace ui

@@ -1,6 +1,9 @@
-// The one place where the program's Windows-1252 texts meet Qt's strings.
+// The one place where the program's Windows-1252 texts meet Qt's strings, and its fonts Qt's.
 #pragma once
 
+#include "ui/Controls.h"
+
+#include <QFont>
 #include <QString>
 
 #include <string>
@@ -10,5 +13,7 @@ namespace ui {
 
 QString ToQString(std::string_view text);
 std::string FromQString(const QString& text);
+
+QFont ToQFont(const Font& font);
 
 } // namespace ui

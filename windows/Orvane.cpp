@@ -1,6 +1,7 @@
 // The test window: page view, paging, answer capture, reset, menu and the random fill.
 #include "windows/Orvane.h"
 
+#include "windows/Fonts.h"
 #include "windows/Orvane_About.h"
 #include "windows/Orvane_Instructions.h"
 #include "windows/Orvane_Options.h"
@@ -24,8 +25,6 @@ namespace {
 constexpr int LastPageStart = QuestionCount - 3;
 constexpr std::string_view AccessCode = "R2QB7V";
 
-const ui::Font Verdana11{"Verdana", 11, false};
-
 RandomBits ClockSeededBits()
 {
     auto generator = std::make_shared<std::mt19937>(
@@ -36,7 +35,8 @@ RandomBits ClockSeededBits()
 
 std::function<RandomBits()> RandomFillSource = ClockSeededBits;
 
-TForm1::TForm1() : ui::Form({"Orvane Sampler Test", 609, 569, ui::Placement::DesktopCenter, false})
+TForm1::TForm1()
+    : ui::Form({"Orvane Sampler Test", 609, 569, ui::Placement::DesktopCenter, false, Fonts::Window})
 {
     CreateMenu();
     Image1 = ui::Image(Client(), 32, 24, ":/images/logo.png");
@@ -76,19 +76,21 @@ void TForm1::CreatePage()
     using Size = ui::Label::Size;
     Panel1 =
         ui::Panel(Client(), {32, 104, 545, 440}, ui::Colour::White, ui::Bevel::Raised, ui::Bevel::Lowered, 2);
-    Label2 = ui::Label(Panel1, {16, 8, 0, 13}, Verdana11, "", Size::ToText);
-    Label3 = ui::Label(Panel1, {400, 8, 113, 13}, Verdana11, "", Size::Fixed, false, ui::Align::Right);
+    Label2 = ui::Label(Panel1, {16, 8, 0, 13}, Fonts::Verdana11, "", Size::ToText);
+    Label3 = ui::Label(Panel1, {400, 8, 113, 13}, Fonts::Verdana11, "", Size::Fixed, false, ui::Align::Right);
 
     for (int k = 1; k <= 4; ++k) {
         const int top = 32 + (k - 1) * 104;
         const PageSlot slot = Slot(k);
-        slot.Heading = ui::Label(Panel1, {16, top, 0, 13}, Verdana11, "", Size::ToText);
+        slot.Heading = ui::Label(Panel1, {16, top, 0, 13}, Fonts::Verdana11, "", Size::ToText);
         slot.Group = ui::Panel(Panel1, {16, top + 24, 17, 49}, ui::Colour::White);
         slot.Group.SetGroupRole();
         slot.Radio(1) = ui::RadioButton(slot.Group, {0, 0, 17, 17});
         slot.Radio(2) = ui::RadioButton(slot.Group, {0, 32, 17, 17});
-        slot.Statement(1) = ui::Label(Panel1, {32, top + 24, 449, 25}, Verdana11, "", Size::Fixed, true);
-        slot.Statement(2) = ui::Label(Panel1, {32, top + 56, 449, 25}, Verdana11, "", Size::Fixed, true);
+        slot.Statement(1) =
+            ui::Label(Panel1, {32, top + 24, 449, 25}, Fonts::Verdana11, "", Size::Fixed, true);
+        slot.Statement(2) =
+            ui::Label(Panel1, {32, top + 56, 449, 25}, Fonts::Verdana11, "", Size::Fixed, true);
         // A click on a statement does what a click on its radio button does: the button takes the
         // focus and, if it was unchecked, becomes checked and runs its click handler.
         slot.Statement(1).SetOnClick([this, k] { ClickStatement(k, 1); });
@@ -110,13 +112,13 @@ void TForm1::CreatePage()
 
 void TForm1::CreateButtons()
 {
-    Button1 = ui::Button(Client(), {344, 72, 113, 25}, Verdana11, "< Previous Page");
-    Button2 = ui::Button(Client(), {464, 72, 113, 25}, Verdana11, "Next Page >");
-    Button3 = ui::Button(Client(), {464, 40, 115, 25}, Verdana11, "Score Test");
+    Button1 = ui::Button(Client(), {344, 72, 113, 25}, Fonts::Verdana11, "< Previous Page");
+    Button2 = ui::Button(Client(), {464, 72, 113, 25}, Fonts::Verdana11, "Next Page >");
+    Button3 = ui::Button(Client(), {464, 40, 115, 25}, Fonts::Verdana11, "Score Test");
     // The scroll bar lies over the panel's right-hand inner edge, so it is made after the panel.
     ScrollBar1 = ui::ScrollBar(Client(), {555, 108, 17, 432}, 1, LastPageStart);
     ScrollBar1.SetAccessibleName("Page");
-    Button5 = ui::Button(Client(), {384, 40, 75, 25}, Verdana11, "Randomize");
+    Button5 = ui::Button(Client(), {384, 40, 75, 25}, Fonts::Verdana11, "Randomize");
     Button1.SetHint("Previous Page");
     Button2.SetHint("Next Page");
     Button3.SetEnabled(false);

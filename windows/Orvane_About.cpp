@@ -2,21 +2,20 @@
 #include "windows/Orvane_About.h"
 
 #include "content/Texts.h"
+#include "windows/Fonts.h"
 
 TForm5* Form5 = nullptr;
 
 TForm5::TForm5()
-    : ui::Form(
-          {"About The Orvane Sampler", 458, 417, ui::Placement::DesktopCenter, true, {"Verdana", 11, false}})
+    : ui::Form({"About The Orvane Sampler", 458, 417, ui::Placement::DesktopCenter, true, Fonts::Verdana11})
 {
-    const ui::Font windowFont{"Verdana", 11, false};
     SetCloseOnEscape(true);
     Image1 = ui::Image(Client(), 80, 32, ":/images/logo.png");
     Image1.SetAccessibleName("Orvane Sampler");
     // The Close button leads the focus order, so it has the focus when the window first opens.
-    Button1 = ui::Button(Client(), {184, 360, 75, 25}, windowFont, "Close");
-    Memo1 = ui::Memo(Client(), {32, 128, 393, 209}, windowFont, Content::AboutLines, ui::Memo::Frame::None,
-                     false, ui::Align::Center);
+    Button1 = ui::Button(Client(), {184, 360, 75, 25}, Fonts::Verdana11, "Close");
+    Memo1 = ui::Memo(Client(), {32, 128, 393, 209}, Fonts::Verdana11, Content::AboutLines,
+                     ui::Memo::Frame::None, false, ui::Align::Center);
     Button1.SetOnClick([this] { Button1Click(); });
 }
 

@@ -2,21 +2,17 @@
 #include "windows/Orvane_Instructions.h"
 
 #include "content/Texts.h"
+#include "windows/Fonts.h"
 
 TForm3* Form3 = nullptr;
 
-namespace {
-// The text box writes in the window's own font.
-const ui::Font WindowFont{"MS Sans Serif", 11, false};
-} // namespace
-
 TForm3::TForm3()
-    : ui::Form({"Orvane Sampler Instructions", 465, 393, ui::Placement::DesktopCenter, false, WindowFont})
+    : ui::Form({"Orvane Sampler Instructions", 465, 393, ui::Placement::DesktopCenter, false, Fonts::Window})
 {
     SetCloseOnEscape(true);
-    Label28 = ui::Label(Client(), {32, 32, 0, 0}, {"Verdana", 16, true},
+    Label28 = ui::Label(Client(), {32, 32, 0, 0}, Fonts::Heading,
                         "Orvane Sampler Instructions:", ui::Label::Size::ToText);
     Panel10 = ui::Panel(Client(), {32, 56, 401, 1}, ui::Colour::Black);
-    Memo1 = ui::Memo(Client(), {32, 72, 401, 289}, WindowFont, Content::InstructionsLines,
+    Memo1 = ui::Memo(Client(), {32, 72, 401, 289}, Fonts::Window, Content::InstructionsLines,
                      ui::Memo::Frame::Sunken, true);
 }

@@ -3,6 +3,7 @@
 
 #include "content/Texts.h"
 #include "ui/Clipboard.h"
+#include "windows/Fonts.h"
 #include "windows/Orvane.h"
 #include "windows/Orvane_Options.h"
 #include "windows/Orvane_Type_Descriptions.h"
@@ -16,7 +17,6 @@ OneBased<int, TypeCount> Scores;
 int ResultsType = 0;
 
 namespace {
-const ui::Font Verdana11{"Verdana", 11, false};
 const ui::Font Verdana20{"Verdana", 20, false};
 constexpr int BarLeft = 128;
 constexpr int PixelsPerPoint = 30;
@@ -60,7 +60,8 @@ std::vector<std::string> ScoresSummary()
     return lines;
 }
 
-TForm2::TForm2() : ui::Form({"Orvane Sampler Results", 792, 537, ui::Placement::DesktopCenter, false})
+TForm2::TForm2()
+    : ui::Form({"Orvane Sampler Results", 792, 537, ui::Placement::DesktopCenter, false, Fonts::Window})
 {
     Close1 = AddMenu("&File").AddItem("Close");
     Close1.SetOnClick([this] { Close1Click(); });
@@ -70,7 +71,7 @@ TForm2::TForm2() : ui::Form({"Orvane Sampler Results", 792, 537, ui::Placement::
     Label28 = ui::Label(Client(), {32, 24, 0, 0}, {"Verdana", 27, false},
                         "Orvane Sampler Results:", ui::Label::Size::ToText);
     Panel10 = ui::Panel(Client(), {32, 56, 401, 1}, ui::Colour::Black);
-    Label29 = ui::Label(Client(), {32, 64, 0, 0}, Verdana11,
+    Label29 = ui::Label(Client(), {32, 64, 0, 0}, Fonts::Verdana11,
                         "For a thumbnail description, click on a Type below.", ui::Label::Size::ToText);
     SetCloseOnEscape(true);
     // The right-hand pane comes first: its controls lead the focus order.
@@ -82,16 +83,16 @@ void TForm2::CreateTypePane()
 {
     Label31 = ui::Label(Client(), {448, 40, 297, 17}, {"Verdana", 11, true}, "");
     Panel11 = ui::Panel(Client(), {448, 56, 305, 1}, ui::Colour::Black);
-    Label32 = ui::Label(Client(), {448, 64, 305, 161}, Verdana11, "", ui::Label::Size::Fixed, true);
-    Button2 = ui::Button(Client(), {496, 448, 193, 25}, Verdana11, "Reset Test and Start Again");
-    Button1 = ui::Button(Client(), {480, 232, 115, 25}, Verdana11, "< Previous Type");
-    Button3 = ui::Button(Client(), {608, 232, 115, 25}, Verdana11, "Next Type >");
-    Button4 = ui::Button(Client(), {496, 416, 193, 25}, Verdana11, "Review Answers, Show Types");
-    Memo1 = ui::Memo(Client(), {448, 272, 313, 137}, Verdana11, Content::ResultsNoteLines,
+    Label32 = ui::Label(Client(), {448, 64, 305, 161}, Fonts::Verdana11, "", ui::Label::Size::Fixed, true);
+    Button2 = ui::Button(Client(), {496, 448, 193, 25}, Fonts::Verdana11, "Reset Test and Start Again");
+    Button1 = ui::Button(Client(), {480, 232, 115, 25}, Fonts::Verdana11, "< Previous Type");
+    Button3 = ui::Button(Client(), {608, 232, 115, 25}, Fonts::Verdana11, "Next Type >");
+    Button4 = ui::Button(Client(), {496, 416, 193, 25}, Fonts::Verdana11, "Review Answers, Show Types");
+    Memo1 = ui::Memo(Client(), {448, 272, 313, 137}, Fonts::Verdana11, Content::ResultsNoteLines,
                      ui::Memo::Frame::None, false);
     // The window's own face, one pixel smaller: where MS Sans Serif is missing, its stand-in (DejaVu Sans)
     // runs wider, and at 11 pixels this caption alone is 194 pixels, more than the 193-pixel button.
-    Button5 = ui::Button(Client(), {496, 480, 193, 25}, {"MS Sans Serif", 10, false},
+    Button5 = ui::Button(Client(), {496, 480, 193, 25}, {Fonts::Window.Name, 10, false},
                          "Different Ways to Take the Sampler");
 
     Button1.SetOnClick([this] { Button1Click(); });

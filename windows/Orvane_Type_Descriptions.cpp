@@ -1,6 +1,8 @@
 // The type descriptions window.
 #include "windows/Orvane_Type_Descriptions.h"
 
+#include "windows/Fonts.h"
+
 TForm4* Form4 = nullptr;
 
 TypeCatalogue TypeDescriptions;
@@ -22,13 +24,13 @@ TForm4::TForm4()
     ype91 = types.AddItem("Type &9");
 
     SetCloseOnEscape(true);
-    const ui::Font verdana11{"Verdana", 11, false};
-    Label1 = ui::Label(Client(), {32, 32, 297, 25}, {"Verdana", 16, true}, "Type #, The X");
+    Label1 = ui::Label(Client(), {32, 32, 297, 25}, Fonts::Heading, "Type #, The X");
     Panel10 = ui::Panel(Client(), {32, 56, 297, 1}, ui::Colour::Black);
     // A fixed label cuts off whatever does not fit below it.
-    Label2 = ui::Label(Client(), {32, 72, 289, 169}, verdana11, "Description", ui::Label::Size::Fixed, true);
-    Button1 = ui::Button(Client(), {96, 256, 75, 25}, verdana11, "< Previous");
-    Button2 = ui::Button(Client(), {184, 256, 75, 25}, verdana11, "Next >");
+    Label2 = ui::Label(Client(), {32, 72, 289, 169}, Fonts::Verdana11, "Description", ui::Label::Size::Fixed,
+                       true);
+    Button1 = ui::Button(Client(), {96, 256, 75, 25}, Fonts::Verdana11, "< Previous");
+    Button2 = ui::Button(Client(), {184, 256, 75, 25}, Fonts::Verdana11, "Next >");
 
     Button1.SetOnClick([this] { Button1Click(); });
     Button2.SetOnClick([this] { Button2Click(); });

@@ -8,6 +8,9 @@
 #include "windows/Orvane_Results.h"
 #include "windows/Orvane_Type_Descriptions.h"
 
+// The desktop id is the build's, which also names the desktop entry and the metadata.
+const ui::ProgramIdentity OrvaneSampler{"orvane-sampler", ORVANE_APP_ID, ":/images/icon-32.png"};
+
 void StartUp(ui::Application& application)
 {
     application.Initialize();

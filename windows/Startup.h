@@ -3,4 +3,7 @@
 
 #include "ui/Forms.h"
 
+// The program's identity, for the application object it starts up in.
+extern const ui::ProgramIdentity OrvaneSampler;
+
 void StartUp(ui::Application& application);
