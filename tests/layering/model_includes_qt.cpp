@@ -1,0 +1,2 @@
+// Must not build: the model never includes Qt.
+#include <QString>

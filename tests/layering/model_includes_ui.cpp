@@ -1,0 +1,2 @@
+// Must not build: the model knows nothing of windows.
+#include "ui/Controls.h"

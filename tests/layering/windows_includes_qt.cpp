@@ -1,0 +1,2 @@
+// Must not build: a window reaches Qt only through the window layer.
+#include <QString>
