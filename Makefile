@@ -27,21 +27,19 @@ $(TESTBUILD)/build.ninja: CMakeLists.txt | deps
 test-build: deps $(TESTBUILD)/build.ninja
 	cmake --build $(TESTBUILD) -j $(JOBS)
 
+# Each suite carries its environment (tests/CMakeLists.txt); the desktop suite runs on its own X display.
 test: test-build
-	cd $(TESTBUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(TESTBUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: release
 	bench/run-bench $(RELEASE)
 
 # The monkey's long run: a million random events over at least 200 fresh runs of the program,
-# in the sanitizer build, so that a memory fault anywhere along the way stops it.
-SOAK_ENV := QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
-	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-
+# in the sanitizer build, so that a memory fault anywhere along the way stops it. It runs in the
+# suites' own environment, which the build tree holds.
 soak: deps $(TESTBUILD)/build.ninja
 	cmake --build $(TESTBUILD) --target tst_monkey -j $(JOBS)
-	$(SOAK_ENV) $(TESTBUILD)/tests/tst_monkey eventStreamsKeepEveryInvariant \
+	env $$(cat $(TESTBUILD)/tests/test-environment) $(TESTBUILD)/tests/tst_monkey eventStreamsKeepEveryInvariant \
 	    --monkey-seeds 200 --monkey-budget 1000000 --monkey-events-per-seed 5000 \
 	    --monkey-first-seed 1001 --monkey-jobs $(JOBS)
 
