@@ -2,6 +2,7 @@
 // (mouse and keys through QTest, wheel and title-bar close through the window system interface).
 #include "ui/Clipboard.h"
 #include "ui/Forms.h"
+#include "ui/TitleBar.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <QTextLayout>
 #include <QTextStream>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
 #include <QWindow>
 #include <QtTest>
@@ -338,6 +340,7 @@ private slots:
     void clientAreaIsExactBelowTheMenuBar();
     void titleBarButtons_data();
     void titleBarButtons();
+    void ownTitleBarOffersMinimiseAndCloseAboveTheMenuBar();
     void formsShareTheApplicationIcon();
     void windowTitleIsExactlyTheCaption();
 
@@ -935,6 +938,56 @@ void WindowLayerTest::titleBarButtons()
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
     QCOMPARE(flags.testFlag(Qt::WindowMaximizeButtonHint), maximizeButton);
+}
+
+// Where the compositor leaves the title bar to the program, the form draws its own and Qt draws
+// none: no maximise on a window of fixed size, even one designed with the button.
+void WindowLayerTest::ownTitleBarOffersMinimiseAndCloseAboveTheMenuBar()
+{
+    ui::SetDrawsOwnTitleBars(true);
+    const auto restore = qScopeGuard([] { ui::SetDrawsOwnTitleBars(false); });
+    auto application = NewApplication();
+    Create(*application, "Main");
+    ProbeForm* form = Create(*application, Design("Own Bar", 321, 187, ui::Placement::DesktopCenter, true));
+    form->AddMenu("&File").AddItem("&Close");
+    QVERIFY(ShowActive(form));
+
+    QWidget* window = form->Widget();
+    QVERIFY(window->windowHandle()->flags().testFlag(Qt::FramelessWindowHint));
+    const auto* bar = window->findChild<ui::TitleBar*>();
+    QVERIFY(bar && bar->isVisible());
+    QStringList buttons;
+    for (const QToolButton* button : bar->findChildren<QToolButton*>())
+        buttons << button->accessibleName();
+    QCOMPARE(buttons, QStringList({"Minimise", "Close"}));
+
+    // The bar across the top, the menu bar below it, then the client area at its exact size.
+    const auto* menuBar = window->findChild<QMenuBar*>();
+    QVERIFY(menuBar && menuBar->isVisible());
+    QCOMPARE(bar->geometry(), QRect(0, 0, 321, ui::TitleBar::Height));
+    QCOMPARE(menuBar->geometry().topLeft(), QPoint(0, ui::TitleBar::Height));
+    QCOMPARE(form->Client().Widget()->mapTo(window, QPoint(0, 0)),
+             QPoint(0, ui::TitleBar::Height + menuBar->height()));
+    QCOMPARE(QSize(form->ClientWidth(), form->ClientHeight()), QSize(321, 187));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+
+    // Disabled, the window takes no click on its buttons; enabled, close runs FormClose and hides
+    // it, and minimise minimises it.
+    form->SetEnabled(false);
+    Click(bar->CloseButton());
+    Click(bar->MinimiseButton());
+    QVERIFY(form->Visible());
+    QVERIFY(!window->isMinimized());
+    QCOMPARE(form->Closes, 0);
+    form->SetEnabled(true);
+    Click(bar->MinimiseButton());
+    QVERIFY(window->isMinimized());
+    form->BringToFront();
+    QVERIFY(!window->isMinimized());
+    Click(bar->CloseButton());
+    QCOMPARE(form->Closes, 1);
+    QVERIFY(!form->Visible());
+    QVERIFY(!application->Terminated());
 }
 
 void WindowLayerTest::formsShareTheApplicationIcon()

@@ -3,6 +3,7 @@
 
 #include "ui/Internal.h"
 #include "ui/Text.h"
+#include "ui/TitleBar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -108,6 +109,7 @@ public:
         detail::SetAccessibleRole(this, QAccessible::Window);
     }
     Form& Owner() const { return form_; }
+    TitleBar* titleBar = nullptr;
     QMenuBar* menuBar = nullptr;
     QWidget* client = nullptr;
     QMenu* popupMenu = nullptr;
@@ -252,11 +254,15 @@ Form::Form(const FormDesign& design)
     : window_(std::make_unique<FormWindow>(*this)), position_(design.Position)
 {
     FormWindow& window = *window_;
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                            Qt::WindowCloseButtonHint;
-    if (design.MaximizeButton)
-        flags |= Qt::WindowMaximizeButtonHint;
+    // Where the title bar is ours to draw, Qt draws none (and takes the button hints for a frame).
+    const bool ownTitleBar = DrawsOwnTitleBars();
+    Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
+    if (!ownTitleBar) {
+        flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+        if (design.MaximizeButton)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
     window.setWindowFlags(flags);
 
     QPalette white = window.palette();
@@ -271,6 +277,10 @@ Form::Form(const FormDesign& design)
     layout->setSpacing(0);
     // A fixed-size layout gives the window a single border the user cannot drag.
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    if (ownTitleBar) {
+        window.titleBar = new TitleBar(window);
+        layout->addWidget(window.titleBar);
+    }
     window.client = new QWidget(&window);
     window.client->setFixedSize(design.ClientWidth, design.ClientHeight);
     layout->addWidget(window.client);
@@ -292,7 +302,11 @@ Menu Form::AddMenu(std::string_view caption)
         window.menuBar->setNativeMenuBar(false);
         QFont menuFont = QApplication::font("QMenuBar");
         window.menuBar->setFont(menuFont);
-        window.layout()->setMenuBar(window.menuBar);
+        // The menu bar stands below a title bar of ours, and at the top otherwise.
+        if (window.titleBar)
+            static_cast<QVBoxLayout*>(window.layout())->insertWidget(1, window.menuBar);
+        else
+            window.layout()->setMenuBar(window.menuBar);
     }
     QMenu* menu = window.menuBar->addMenu(ToQString(caption));
     menu->setFont(QApplication::font("QMenu"));

@@ -15,6 +15,10 @@
 #   RUNTIME=private  (default) XDG_RUNTIME_DIR names a private folder, as a desktop session's
 #                    does; RUNTIME=none: XDG_RUNTIME_DIR is not set.
 #   WRAPPER=(...)    an optional command the program runs under, such as strace.
+#
+# start_wayland puts a Wayland session on that desktop: weston draws into a window of the X
+# desktop, so xdotool's keys and clicks reach it and, through it, its clients; wayland_session
+# then starts the program as a Wayland session does.
 # shellcheck shell=bash disable=SC2016,SC2034  # commands in single quotes for poll; results read by the caller
 
 DESKTOP_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -25,6 +29,7 @@ WRAPPER=()
 XVFB_PID=
 WM_PID=
 PROGRAM_PID=
+WAYLAND_NAME=orvane-wayland
 
 # Tool and the Debian package that brings it.
 check_desktop_tools() {
@@ -83,6 +88,7 @@ stop_program() {
 
 stop_desktop() {
     [[ -s $WORK/program.pid ]] && stop_program "$(cat "$WORK/program.pid")"
+    stop_wayland
     stop_pid "$WM_PID"
     stop_pid "$XVFB_PID"
 }
@@ -111,8 +117,12 @@ start_desktop() {
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
   <placement><policy>Smart</policy></placement>
-  <theme><name>Clearlooks</name><titleLayout>NLIMC</titleLayout></theme>
+  <theme><name>Clearlooks</name><titleLayout>NLIMC</titleLayout><keepBorder>no</keepBorder></theme>
   <desktops><number>1</number></desktops>
+  <applications>
+    <application class="Weston Compositor"><decor>no</decor>
+      <position force="yes"><x>0</x><y>0</y></position></application>
+  </applications>
   <keyboard>
     <keybind key="A-F4"><action name="Close"/></keybind>
   </keyboard>
@@ -140,21 +150,155 @@ EOF
     fi
 
     [[ -d $WORK/runtime ]] || mkdir -m 700 "$WORK/runtime"
-    # The program runs in the environment of a plain X session.
+    # The program runs in the environment of a plain X session, where Qt picks the X11 platform
+    # itself.
     PROGRAM_ENV=(
-        env -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR -u QT_FONT_DPI -u QT_STYLE_OVERRIDE
-        -u QT_QPA_PLATFORMTHEME -u XDG_CURRENT_DESKTOP -u WAYLAND_DISPLAY
+        env -u QT_QPA_PLATFORM -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR -u QT_FONT_DPI
+        -u QT_STYLE_OVERRIDE -u QT_QPA_PLATFORMTHEME -u XDG_CURRENT_DESKTOP -u WAYLAND_DISPLAY
+        -u XDG_SESSION_TYPE
         # Session management would have libSM write ~/.ICEauthority: the session's doing, not ours.
         -u SESSION_MANAGER
         # The session bus and the runtime folder are the session's, which BUS and RUNTIME choose.
         -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR
-        "DISPLAY=$DISPLAY" QT_QPA_PLATFORM=xcb "QT_SCALE_FACTOR=$SCALE"
+        "DISPLAY=$DISPLAY" "QT_SCALE_FACTOR=$SCALE"
         "LSAN_OPTIONS=suppressions=$DESKTOP_LIB_DIR/../lsan.supp:print_suppressions=0"
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     )
 }
 
 wm_ready() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]]; }
+
+# ---------------------------------------------------------------------------------------------
+# A Wayland session. What the compositor knows is read with weston-debug: its scene graph (the
+# windows, top first, with where they stand) and its protocol stream (which surface holds the
+# keyboard, whether a menu is drawn).
+
+# start_wayland: weston, its output covering the X desktop but for its last column, with the
+# session's runtime directory; its protocol stream is kept in $WORK/proto.log.
+start_wayland() {
+    # A configuration of its own, so the desktop does not depend on the machine's weston.ini.
+    printf '[core]\nidle-time=0\n[shell]\nlocking=false\n' >"$WORK/weston.ini"
+    local width height
+    read -r width height < <(xwininfo -root | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }')
+    XDG_RUNTIME_DIR="$WORK/runtime" weston --backend=x11-backend.so --width=$((width - 1)) --height="$height" \
+        --socket="$WAYLAND_NAME" --config="$WORK/weston.ini" --debug --log="$WORK/weston.log" >/dev/null 2>&1 &
+    echo $! >"$WORK/weston.pid"
+    if ! poll 30 weston_ready; then
+        echo "weston did not start:" >&2
+        cat "$WORK/weston.log" >&2
+        return 1
+    fi
+    XDG_RUNTIME_DIR="$WORK/runtime" WAYLAND_DISPLAY="$WAYLAND_NAME" \
+        weston-debug -o "$WORK/proto.log" proto >/dev/null 2>&1 &
+    echo $! >"$WORK/weston-debug.pid"
+    poll 10 eval '[[ -s $WORK/proto.log ]]' || echo "weston-debug recorded no protocol" >&2
+    # weston follows the pointer by its motions from where it entered the window, so the pointer
+    # enters from the free column at the right.
+    xdotool mousemove $((width - 1)) 300 sleep 0.1 mousemove 200 300
+    poll 10 grep -q 'ev wl_pointer@[0-9]*\.\(enter\|motion\)(.*, 200\.000000, 300\.000000)' "$WORK/proto.log" ||
+        echo "weston did not follow the pointer" >&2
+}
+
+# weston_ready: its socket is there and its output's window is mapped on the X desktop.
+weston_ready() {
+    [[ -S $WORK/runtime/$WAYLAND_NAME ]] || return 1
+    local id
+    id=$(xdotool search --onlyvisible --classname '^weston' 2>/dev/null | head -n 1)
+    [[ -n $id ]] && geometry "$id" && [[ $MAPPED == IsViewable && $X == 0 && $Y == 0 ]] || return 1
+    echo "$id" >"$WORK/weston.window"
+}
+
+stop_wayland() {
+    local file
+    for file in "$WORK/weston-debug.pid" "$WORK/weston.pid"; do
+        [[ -s $file ]] && stop_pid "$(cat "$file")"
+        rm -f "$file"
+    done
+    rm -f "$WORK/weston.window"
+}
+
+# wayland_session: from here on the program starts as a Wayland session starts it, the X display
+# still there as Xwayland leaves it: Qt picks the platform itself.
+wayland_session() {
+    PROGRAM_ENV+=("WAYLAND_DISPLAY=$WAYLAND_NAME" XDG_SESSION_TYPE=wayland)
+}
+
+# wayland_views: the program's mapped surfaces (the session's only windows and menus: weston's own
+# panel and background have other roles) as the compositor stacks them, top first, one a
+# line: role (xdg_toplevel or xdg_popup), surface id, the outer left, top, right and bottom
+# (decorations included), the same of the opaque part (the window's own area, menu bar and
+# client), then the title.
+wayland_views() {
+    XDG_RUNTIME_DIR="$WORK/runtime" WAYLAND_DISPLAY="$WAYLAND_NAME" timeout 10 weston-debug scene-graph 2>/dev/null |
+        awk '
+            function flush() {
+                if (view != "") print role, id, outer, (opaque == "" ? outer : opaque), title
+                view = ""
+            }
+            function corners(text) { gsub(/->/, " ", text); gsub(/[^0-9-]+/, " ", text); sub(/^ +/, "", text); sub(/ +$/, "", text); return text }
+            /^\tView [0-9]+ / {
+                flush()
+                if ($0 !~ /role xdg_(toplevel|popup),/) next
+                view = $0
+                match(view, /role xdg_[a-z]+/); role = substr(view, RSTART + 5, RLENGTH - 5)
+                match(view, /surface ID [0-9]+/); id = substr(view, RSTART + 11, RLENGTH - 11)
+                title = ""
+                if (match(view, /top-level window \047.*\047 of /)) title = substr(view, RSTART + 18, RLENGTH - 23)
+                outer = opaque = ""
+                next
+            }
+            view != "" && /^\t\tposition:/ { outer = corners($0) }
+            view != "" && /^\t\t\[opaque:/ { opaque = corners($0) }
+            /^Layer / { flush() }
+            END { flush() }'
+}
+
+# wayland_windows: the program's windows of wayland_views, without the role.
+wayland_windows() { wayland_views | awk '$1 == "xdg_toplevel" { sub(/^[^ ]+ /, ""); print }'; }
+
+# wayland_window TITLE: sets WID WL WT WR WB (outer) and AL AT AR AB (opaque) for the mapped
+# window titled TITLE.
+wayland_window() {
+    local line
+    line=$(wayland_windows | awk -v t="$1" '{ s = $0; for (i = 1; i <= 9; i++) sub(/^[^ ]+ /, "", s); if (s == t) { print; exit } }')
+    [[ -n $line ]] || return 1
+    read -r WID WL WT WR WB AL AT AR AB _ <<<"$line"
+}
+
+# wayland_popup: sets PL PT PR PB for the program's open menu.
+wayland_popup() {
+    local line
+    line=$(wayland_views | awk '$1 == "xdg_popup" { print; exit }')
+    [[ -n $line ]] || return 1
+    read -r _ _ PL PT PR PB _ <<<"$line"
+}
+
+# wayland_popup_drawn: the program's latest menu has its picture on screen, so it takes clicks
+# (the compositor lists it a moment before).
+wayland_popup_drawn() {
+    tail -n +"$PROTO_MARK" "$WORK/proto.log" | awk '
+        function object(text, kind) { match(text, kind "@[0-9]+"); return substr(text, RSTART, RLENGTH) }
+        / rq xdg_wm_base@[0-9]+\.get_xdg_surface\(/ {
+            surface[object(substr($0, index($0, "new id")), "xdg_surface")] = object(substr($0, index($0, ", ")), "wl_surface")
+        }
+        / rq xdg_surface@[0-9]+\.get_popup\(/ { popup = surface[object($0, "xdg_surface")]; attached = drawn = 0 }
+        popup != "" && index($0, " rq " popup ".attach(wl_buffer@") { attached = 1 }
+        popup != "" && attached && index($0, " rq " popup ".commit(") { drawn = 1 }
+        END { exit !drawn }'
+}
+
+# wayland_top: the title of the program's topmost window.
+wayland_top() { wayland_windows | head -n 1 | cut -d' ' -f10-; }
+
+# wayland_focus: the title of the window that holds the program's keyboard focus, by the last
+# wl_keyboard enter or leave the compositor sent since the program started.
+wayland_focus() {
+    local surface
+    surface=$(tail -n +"$PROTO_MARK" "$WORK/proto.log" |
+        sed -n 's/.* ev wl_keyboard@[0-9]*\.\(enter\|leave\)([0-9]*, wl_surface@\([0-9]*\).*/\1 \2/p' | tail -n 1)
+    [[ $surface == enter* ]] || return 0
+    wayland_windows | awk -v id="${surface#enter }" '$1 == id' | cut -d' ' -f10-
+}
 
 # ---------------------------------------------------------------------------------------------
 # The program.
@@ -183,6 +327,8 @@ start_program() {
     program_command || return 1
     local output=$WORK/program.log
     [[ $BUS == session ]] && output=$WORK/bus.log
+    # A Wayland session's protocol stream is read from the program's start on.
+    PROTO_MARK=$(($(cat "$WORK/proto.log" 2>/dev/null | wc -l) + 1))
     "${PROGRAM_COMMAND[@]}" "$@" >"$output" 2>&1 &
     PROGRAM_PID=$!
     echo "$PROGRAM_PID" >"$WORK/program.pid"
@@ -265,6 +411,17 @@ root_list() {
 # The window manager's stacking order, bottom first, and its list of windows.
 stacking() { root_list _NET_CLIENT_LIST_STACKING; }
 client_list() { root_list _NET_CLIENT_LIST; }
+
+# program_windows_left: the windows a finished program left behind: those the window manager
+# holds, but for weston's, and those weston holds.
+program_windows_left() {
+    local id weston
+    weston=$(cat "$WORK/weston.window" 2>/dev/null)
+    for id in $(client_list); do
+        [[ $id == "$weston" ]] || printf '%s ' "$id"
+    done
+    [[ -n $weston ]] && wayland_windows | cut -d' ' -f10- | sed 's/.*/"&" /' | tr -d '\n'
+}
 
 active_window() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p')" 2>/dev/null; }
 

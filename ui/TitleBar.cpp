@@ -1,0 +1,128 @@
+// The window layer's own title bar, and the question whether the compositor draws title bars.
+#include "ui/TitleBar.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QToolButton>
+#include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
+
+#include <wayland-client.h>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+namespace ui {
+
+namespace {
+std::optional<bool> ownTitleBars;
+
+// Lists the compositor's globals on a queue of our own, so Qt's handling of the connection is
+// left alone; the decoration manager is how a compositor offers to draw title bars itself, and
+// Qt asks for them whenever it is there.
+bool CompositorDrawsTitleBars(wl_display* display)
+{
+    wl_event_queue* queue = wl_display_create_queue(display);
+    auto* wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
+    wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), queue);
+    wl_registry* registry = wl_display_get_registry(wrapper);
+    bool offered = false;
+    static const wl_registry_listener listener = {
+        [](void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
+            if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0)
+                *static_cast<bool*>(data) = true;
+        },
+        [](void*, wl_registry*, uint32_t) {},
+    };
+    wl_registry_add_listener(registry, &listener, &offered);
+    wl_display_roundtrip_queue(display, queue);
+    wl_registry_destroy(registry);
+    wl_proxy_wrapper_destroy(wrapper);
+    wl_event_queue_destroy(queue);
+    return offered;
+}
+} // namespace
+
+bool DrawsOwnTitleBars()
+{
+    if (!ownTitleBars) {
+        ownTitleBars = false;
+        if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+            QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+            auto* display = native
+                                ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display"))
+                                : nullptr;
+            ownTitleBars = display && !CompositorDrawsTitleBars(display);
+        }
+    }
+    return *ownTitleBars;
+}
+
+void SetDrawsOwnTitleBars(bool own) { ownTitleBars = own; }
+
+TitleBar::TitleBar(QWidget& window) : QWidget(&window)
+{
+    setFixedHeight(Height);
+    setFont(QApplication::font());
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(Margin, Margin, Margin, Margin);
+    layout->setSpacing(2);
+    layout->addStretch(1);
+    auto button = [this, layout](QStyle::StandardPixmap icon, const char* name) {
+        auto* b = new QToolButton(this);
+        b->setIcon(style()->standardIcon(icon, nullptr, this));
+        b->setFixedSize(ButtonSize, ButtonSize);
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAccessibleName(QString::fromLatin1(name));
+        layout->addWidget(b);
+        return b;
+    };
+    minimise_ = button(QStyle::SP_TitleBarMinButton, "Minimise");
+    close_ = button(QStyle::SP_TitleBarCloseButton, "Close");
+    connect(minimise_, &QToolButton::clicked, this, [this] { this->window()->showMinimized(); });
+    connect(close_, &QToolButton::clicked, this, [this] { this->window()->close(); });
+    connect(&window, &QWidget::windowTitleChanged, this, [this] { update(); });
+}
+
+void TitleBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const bool active = window()->isActiveWindow();
+    painter.fillRect(rect(), active ? QColor(0xd6, 0xdb, 0xe4) : QColor(0xee, 0xee, 0xee));
+    painter.setPen(QColor(0xa0, 0xa0, 0xa0));
+    painter.drawLine(0, height() - 1, width() - 1, height() - 1);
+
+    const QIcon icon = window()->windowIcon();
+    const int iconSize = 16;
+    int left = Margin + 2;
+    if (!icon.isNull()) {
+        icon.paint(&painter, QRect(left, (height() - iconSize) / 2, iconSize, iconSize));
+        left += iconSize + 6;
+    }
+    const int right = minimise_->geometry().left() - 6;
+    painter.setPen(active ? Qt::black : QColor(0x80, 0x80, 0x80));
+    const QRect text(left, 0, std::max(0, right - left), height());
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(window()->windowTitle(), Qt::ElideRight, text.width()));
+}
+
+void TitleBar::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && window()->windowHandle())
+        window()->windowHandle()->startSystemMove();
+    QWidget::mousePressEvent(event);
+}
+
+void TitleBar::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange)
+        update();
+    QWidget::changeEvent(event);
+}
+
+} // namespace ui

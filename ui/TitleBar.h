@@ -1,0 +1,41 @@
+// The title bar the window layer draws itself where a Wayland compositor leaves title bars to
+// the program: Qt's own would offer a maximise button even on a window of fixed size.
+#pragma once
+
+#include <QWidget>
+
+class QToolButton;
+
+namespace ui {
+
+// Whether the forms draw their own title bars: on Wayland, when the compositor offers no title
+// bars of its own. Asked of the compositor once, when the first form is made.
+bool DrawsOwnTitleBars();
+// Sets the answer for the window layer's tests, which run where there is no compositor to ask.
+void SetDrawsOwnTitleBars(bool own);
+
+// A caption between the window icon and the minimise and close buttons. A press on the bar
+// lets the compositor move the window; the buttons act as a compositor's would, and a disabled
+// window, taking no input, ignores them.
+class TitleBar : public QWidget {
+public:
+    static constexpr int Height = 28;
+    static constexpr int ButtonSize = 22;
+    static constexpr int Margin = 3;
+
+    explicit TitleBar(QWidget& window);
+
+    QToolButton* MinimiseButton() const { return minimise_; }
+    QToolButton* CloseButton() const { return close_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QToolButton* minimise_ = nullptr;
+    QToolButton* close_ = nullptr;
+};
+
+} // namespace ui
