@@ -122,7 +122,7 @@ bool ScoreOnTestWindow()
     Click(Form1->Button3);
     if (!Form2->Visible())
         return Fails("the results window did not open");
-    if (!QTest::qWaitForWindowActive(Form2->Widget()))
+    if (!QTest::qWaitFor([] { return Form2->Active(); }))
         return Fails("the results window did not become active");
     return true;
 }
@@ -353,8 +353,8 @@ void TestOrvaneResults::scoreTestClickDisablesTestWindowAndShowsDrawnResults()
     QCOMPARE(barWidthAtShow, 180);
     QCOMPARE(headingAtShow, QStringLiteral("Type 5, The Investigator"));
 
-    QVERIFY(QTest::qWaitForWindowActive(Form2->Widget()));
-    QVERIFY(Form2->Active());
+    // Qt counts a window active while the window it stands over is: wait for its own activation.
+    QTRY_VERIFY(Form2->Active());
     Form2->Widget()->removeEventFilter(&watcher);
 }
 

@@ -333,6 +333,8 @@ private slots:
     void leftAndTopAreTheOuterCornerAndMoveAtOnce();
     void bringToFrontActivatesWithoutMoving();
     void disabledFormTakesNoInputAndStaysVisible();
+    void windowsShownOverADisabledOneStandOverItUntilTheLockEnds();
+    void activatingADisabledFormActivatesTheWindowThatLockedIt();
     void mainMenuShortcutActsFromEveryWindow_data();
     void mainMenuShortcutActsFromEveryWindow();
 
@@ -845,6 +847,56 @@ void WindowLayerTest::disabledFormTakesNoInputAndStaysVisible()
     QCOMPARE(clicks, 1);
     Wheel(button.Widget(), 120);
     QCOMPARE(form->WheelUps, 1);
+}
+
+void WindowLayerTest::windowsShownOverADisabledOneStandOverItUntilTheLockEnds()
+{
+    auto application = NewApplication();
+    ProbeForm* main = Create(*application, "Main");
+    ProbeForm* locker = Create(*application, "Locker");
+    ProbeForm* other = Create(*application, "Other");
+    ProbeForm* before = Create(*application, "Before");
+    QVERIFY(ShowActive(main));
+    QVERIFY(ShowActive(before));
+
+    main->SetEnabled(false);
+    QVERIFY(ShowActive(locker));
+    QVERIFY(ShowActive(other));
+    const QWindow* mainWindow = main->Widget()->windowHandle();
+    QCOMPARE(locker->Widget()->windowHandle()->transientParent(), mainWindow);
+    QCOMPARE(other->Widget()->windowHandle()->transientParent(), mainWindow);
+    // A window already open before the lock stays an ordinary window.
+    QCOMPARE(before->Widget()->windowHandle()->transientParent(), nullptr);
+
+    main->SetEnabled(true);
+    QCOMPARE(locker->Widget()->windowHandle()->transientParent(), nullptr);
+    QCOMPARE(other->Widget()->windowHandle()->transientParent(), nullptr);
+    // Shown again with no lock, a window is an ordinary window.
+    locker->Hide();
+    QVERIFY(ShowActive(locker));
+    QCOMPARE(locker->Widget()->windowHandle()->transientParent(), nullptr);
+}
+
+void WindowLayerTest::activatingADisabledFormActivatesTheWindowThatLockedIt()
+{
+    auto application = NewApplication();
+    ProbeForm* main = Create(*application, "Main");
+    ProbeForm* locker = Create(*application, "Locker");
+    ProbeForm* other = Create(*application, "Other");
+    QVERIFY(ShowActive(main));
+    main->SetEnabled(false);
+    QVERIFY(ShowActive(locker));
+    QVERIFY(ShowActive(other));
+
+    // As a title-bar click, Alt+Tab or a task bar would: the window system activates it.
+    main->Widget()->activateWindow();
+    QTRY_VERIFY(locker->Active());
+    QVERIFY(main->Visible());
+
+    // Once the lock ends, the window takes its activation again.
+    main->SetEnabled(true);
+    main->Widget()->activateWindow();
+    QTRY_VERIFY(main->Active());
 }
 
 void WindowLayerTest::mainMenuShortcutActsFromEveryWindow_data()

@@ -4,6 +4,7 @@
 #include "ui/Internal.h"
 #include "ui/Text.h"
 #include "ui/TitleBar.h"
+#include "ui/X11.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QWindow>
@@ -134,6 +136,14 @@ protected:
 
     bool event(QEvent* event) override
     {
+        if (event->type() == QEvent::WindowActivate && !isEnabled())
+            form_.HandOnActivation();
+        // A window manager may still minimise a disabled window (from a task bar): it comes back.
+        if (event->type() == QEvent::WindowStateChange && !isEnabled() && isMinimized())
+            QTimer::singleShot(0, this, [this] {
+                showNormal();
+                form_.HandOnActivation();
+            });
         // Some window managers tell the frame's size only once the window is mapped; a window
         // centred before that is centred again as soon as the frame is known.
         if (recentrePending && (event->type() == QEvent::Move || event->type() == QEvent::Expose ||
@@ -325,6 +335,20 @@ Menu Form::AddPopupMenu()
 
 void Form::SetFirstFocus(const Control& control) { control.Widget()->setFocus(Qt::OtherFocusReason); }
 
+// A window shown while another window of the program is disabled stands over it until the lock
+// ends: its transient child, kept above it by the window manager. The first one, the window that
+// locked it, is also modal to it, and takes the activation the locked window is offered.
+Form* Form::LockedForm() const
+{
+    if (!currentApplication)
+        return nullptr;
+    for (const auto& form : currentApplication->forms_) {
+        if (form.get() != this && form->Visible() && !form->Enabled())
+            return form.get();
+    }
+    return nullptr;
+}
+
 void Form::Show()
 {
     FormWindow& window = *window_;
@@ -334,9 +358,26 @@ void Form::Show()
         CentreOnDesktop();
     shownBefore_ = true;
     FormShow();
+    window.winId();
+    Form* const locked = LockedForm();
+    lockOwner_ = locked;
+    if (locked && !locked->lockedBy_)
+        locked->lockedBy_ = this;
+    window.windowHandle()->setTransientParent(locked ? locked->window_->windowHandle() : nullptr);
+    // The main window is the program's one task-bar entry.
+    x11::SetStateWhenMapped(&window, x11::State::SkipTaskbar, !isMain_);
+    x11::SetStateWhenMapped(&window, x11::State::Modal, locked && locked->lockedBy_ == this);
     window.show();
+    if (locked)
+        x11::SetTransientFor(&window, locked->window_.get());
     window.raise();
     window.activateWindow();
+}
+
+void Form::HandOnActivation()
+{
+    if (lockedBy_ && lockedBy_->Visible())
+        lockedBy_->BringToFront();
 }
 
 void Form::Hide() { window_->hide(); }
@@ -354,7 +395,26 @@ void Form::BringToFront()
 
 bool Form::Visible() const { return window_->isVisible(); }
 bool Form::Enabled() const { return window_->isEnabled(); }
-void Form::SetEnabled(bool enabled) { window_->setEnabled(enabled); }
+void Form::SetEnabled(bool enabled)
+{
+    FormWindow& window = *window_;
+    window.setEnabled(enabled);
+    // A disabled window takes no input from the window manager either: it cannot be moved or
+    // minimised, and an activation it is offered goes to the window that locked it.
+    x11::AllowMoveAndMinimize(&window, enabled);
+    if (!enabled || !currentApplication)
+        return;
+    for (const auto& form : currentApplication->forms_) {
+        if (form->lockOwner_ != this)
+            continue;
+        form->lockOwner_ = nullptr;
+        if (QWindow* handle = form->window_->windowHandle())
+            handle->setTransientParent(nullptr);
+        if (form->Visible())
+            x11::SetTransientFor(form->window_.get(), nullptr);
+    }
+    lockedBy_ = nullptr;
+}
 bool Form::Active() const { return window_->isActiveWindow(); }
 
 // Positions are kept as the client area's, which Qt places exactly on every platform, and turned

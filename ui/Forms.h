@@ -154,6 +154,8 @@ private:
     friend class InputFilter;
 
     void CentreOnDesktop();
+    Form* LockedForm() const;
+    void HandOnActivation();
     QMargins Frame() const;
     void MoveFrameTo(int left, int top);
     bool HandleClose();
@@ -170,6 +172,10 @@ private:
     bool wheelEvents_ = false;
     int wheelRemainder_ = 0;
     bool isMain_ = false;
+    // While this window is disabled: the window whose showing locked it, which takes its activation.
+    Form* lockedBy_ = nullptr;
+    // While this window stands over a disabled one: that window.
+    Form* lockOwner_ = nullptr;
 };
 
 // What the desktop knows the program by.

@@ -111,13 +111,16 @@ start_desktop() {
     export DISPLAY
 
     # openbox with a configuration of its own, so the frame, the title-bar buttons and the
-    # Alt+F4 binding do not depend on the machine's defaults.
+    # Alt+F4 binding do not depend on the machine's defaults. The title bar shows minimise and
+    # close only (openbox would show a maximise button even on a window that cannot be maximised),
+    # so that the buttons are found by their place: close last, minimise before it. Alt+Tab
+    # cycles the windows as on most desktops.
     cat >"$WORK/openbox.xml" <<'EOF'
 <?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
   <placement><policy>Smart</policy></placement>
-  <theme><name>Clearlooks</name><titleLayout>NLIMC</titleLayout><keepBorder>no</keepBorder></theme>
+  <theme><name>Clearlooks</name><titleLayout>NLIC</titleLayout><keepBorder>no</keepBorder></theme>
   <desktops><number>1</number></desktops>
   <applications>
     <application class="Weston Compositor"><decor>no</decor>
@@ -125,6 +128,7 @@ start_desktop() {
   </applications>
   <keyboard>
     <keybind key="A-F4"><action name="Close"/></keybind>
+    <keybind key="A-Tab"><action name="NextWindow"/></keybind>
   </keyboard>
   <mouse>
     <context name="Titlebar">
@@ -133,6 +137,10 @@ start_desktop() {
     </context>
     <context name="Client">
       <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+    </context>
+    <context name="Iconify">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Left" action="Click"><action name="Iconify"/></mousebind>
     </context>
     <context name="Close">
       <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
@@ -490,23 +498,58 @@ click_title() {
     xdotool mousemove $((OL + OW / 2)) $((OT + FT / 2)) click 1
 }
 
-# click_close_button ID: a left click on the close button at the right end of the title bar.
-click_close_button() {
+# title_button ID N: the middle of the Nth square button of the window's title bar, counted from
+# the right (1 is close, 2 minimise); sets BX BY.
+title_button() {
     outer "$1" || return 1
     # Climb from the client window to openbox's frame, the ancestor that is a child of the root.
-    local frame_id=$1 parent root best
+    local frame_id=$1 parent root found
     root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
     while parent=$(xwininfo -tree -id "$frame_id" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p') &&
         [[ -n $parent && $parent != "$root" ]]; do
         frame_id=$parent
     done
-    # The title bar's buttons are small square windows inside the title band; close is the last.
-    best=$(xwininfo -id "$frame_id" -tree |
-        sed -n 's/.* \([0-9]*\)x\([0-9]*\)+-*[0-9]*+-*[0-9]*  +\(-*[0-9]*\)+\(-*[0-9]*\)$/\1 \2 \3 \4/p' |
-        awk -v top="$OT" -v band="$FT" '$1 == $2 && $1 >= 8 && $1 <= 32 && $4 >= top && $4 + $2 <= top + band \
-            { if ($3 > bx) { bx = $3; by = $4; bs = $1 } } END { if (bx) print bx + int(bs / 2), by + int(bs / 2) }')
-    [[ -n $best ]] || return 1
-    xdotool mousemove "${best% *}" "${best#* }" click 1
+    # The title bar's buttons are small square windows inside the title band; openbox keeps the
+    # buttons a window does not show as unmapped windows.
+    local id size x y
+    found=$(xwininfo -id "$frame_id" -tree |
+        sed -n 's/^ *\(0x[0-9a-f]*\) .* \([0-9]*\)x\([0-9]*\)+-*[0-9]*+-*[0-9]*  +\(-*[0-9]*\)+\(-*[0-9]*\)$/\1 \2 \3 \4 \5/p' |
+        awk -v top="$OT" -v band="$FT" '$2 == $3 && $2 >= 8 && $2 <= 32 && $5 >= top && $5 + $3 <= top + band \
+            { print $1, $2, $4, $5 }' |
+        while read -r id size x y; do
+            [[ $(xwininfo -id "$id" | awk '/Map State:/ {print $3}') == IsViewable ]] &&
+                echo "$((x + size / 2)) $((y + size / 2))"
+        done | sort -n -r -u | sed -n "$2p")
+    [[ -n $found ]] || return 1
+    read -r BX BY <<<"$found"
+}
+
+# click_at X Y: a left click at a place of the screen, once the pointer has settled there (a
+# title-bar button of openbox takes a click only once the pointer has entered it).
+click_at() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.2
+    xdotool click 1
+}
+
+# click_close_button ID: a left click on the close button at the right end of the title bar.
+click_close_button() {
+    title_button "$1" 1 || return 1
+    click_at "$BX" "$BY"
+}
+
+# drag_title ID DX DY: drags the window by its title bar, DX DY pixels.
+drag_title() {
+    outer "$1" || return 1
+    local x=$((OL + 40)) y=$((OT + FT / 2))
+    xdotool mousemove "$x" "$y" mousedown 1
+    xdotool mousemove $((x + $2 / 2)) $((y + $3 / 2))
+    xdotool mousemove $((x + $2)) $((y + $3)) mouseup 1
+}
+
+# minimised ID: the window manager shows the window minimised (hidden, unmapped).
+minimised() {
+    [[ $(xprop -id "$1" _NET_WM_STATE 2>/dev/null) == *_NET_WM_STATE_HIDDEN* ]] && is_unmapped "$1"
 }
 
 # choose_menu ID MENU ITEM ITEMS: opens the first menu of the window's menu bar with a click,
