@@ -1,5 +1,6 @@
 // Scoring a finished test and the results window: the tally, the bar chart, the type pane, every way
 // back to the test window and the lock on the test window while the results are up.
+#include "Driving.h"
 #include "ProgramFixture.h"
 
 #include <QAccessible>
@@ -46,6 +47,10 @@ private slots:
     void typeLabelsAndButtonsChooseTheDescribedType_data();
     void typeLabelsAndButtonsChooseTheDescribedType();
     void focusRunsThroughButtonsNoteThenTypeLabels();
+    void repeatedKeysAfterScoringChangeNoAnswer_data();
+    void repeatedKeysAfterScoringChangeNoAnswer();
+    void reopeningRestoresTheFocusItHad_data();
+    void reopeningRestoresTheFocusItHad();
     void typeLabelIsPressedFromTheKeyboard_data();
     void typeLabelIsPressedFromTheKeyboard();
     void reopeningShowsTopTypeOfChangedAnswers();
@@ -494,17 +499,90 @@ void TestOrvaneResults::focusRunsThroughButtonsNoteThenTypeLabels()
     AnswerAllOnTestWindow(1);
     QVERIFY(ScoreOnTestWindow());
 
-    QList<QWidget*> expected{Form2->Button2.Widget(), Form2->Button1.Widget(), Form2->Button3.Widget(),
-                             Form2->Button4.Widget(), Form2->Memo1.Widget(),   Form2->Button5.Widget()};
+    // The window opens on "Next Type >", which changes no answer; the order is the window's.
+    QList<QWidget*> expected{Form2->Button3.Widget(), Form2->Button4.Widget(), Form2->Memo1.Widget(),
+                             Form2->Button5.Widget()};
     for (int k = 1; k <= TypeCount; ++k)
         expected << Form2->Row(k).TypeLabel.Widget();
     // Round the whole window and back to the start.
-    expected << Form2->Button2.Widget();
+    expected << Form2->Button2.Widget() << Form2->Button1.Widget() << Form2->Button3.Widget();
 
     QTRY_COMPARE(QApplication::focusWidget(), expected.front());
     for (qsizetype i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), expected[i]);
+    }
+}
+
+void TestOrvaneResults::repeatedKeysAfterScoringChangeNoAnswer_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("presses");
+    // Every first statement makes type 5 the top type, every second one type 9, where "Next Type >"
+    // is disabled from the start.
+    QTest::newRow("top type 5, Space held down") << 1 << int(Qt::Key_Space) << 12;
+    QTest::newRow("top type 5, Enter twice") << 1 << int(Qt::Key_Return) << 2;
+    QTest::newRow("top type 9, Space twice") << 2 << int(Qt::Key_Space) << 2;
+}
+
+void TestOrvaneResults::repeatedKeysAfterScoringChangeNoAnswer()
+{
+    QFETCH(int, choice);
+    QFETCH(int, key);
+    QFETCH(int, presses);
+
+    ProgramFixture program;
+    AnswerAllOnTestWindow(choice);
+    QVERIFY(ScoreOnTestWindow());
+    const int top = ResultsType;
+    for (int press = 0; press < presses; ++press)
+        QTest::keyClick(KeyTarget(*Form2), Qt::Key(key));
+
+    // The presses stepped through the types and never left the pair of type buttons.
+    QVERIFY(Form2->Visible());
+    QVERIFY(!Form1->Enabled());
+    QCOMPARE(AnsweredCount, QuestionCount);
+    for (int n = 1; n <= QuestionCount; ++n)
+        QCOMPARE(Questions[n]->GetAnswer(), choice);
+    QVERIFY(Form2->Button1.Focused() || Form2->Button3.Focused());
+    QVERIFY(ResultsType != top || presses == 0);
+}
+
+void TestOrvaneResults::reopeningRestoresTheFocusItHad_data()
+{
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<bool>("titleBar");
+    // Tab presses from "Next Type >": 0 stays there, 1 "Review Answers, Show Types", 2 the note,
+    // 6 "Type 3", 14 "< Previous Type".
+    for (const int tabs : {0, 1, 2, 6, 14}) {
+        QTest::addRow("%d tabs, File, Close", tabs) << tabs << false;
+        QTest::addRow("%d tabs, title bar", tabs) << tabs << true;
+    }
+}
+
+void TestOrvaneResults::reopeningRestoresTheFocusItHad()
+{
+    QFETCH(int, tabs);
+    QFETCH(bool, titleBar);
+
+    ProgramFixture program;
+    AnswerAllOnTestWindow(1);
+    QVERIFY(ScoreOnTestWindow());
+    QTRY_VERIFY(Form2->Button3.Focused());
+    for (int tab = 0; tab < tabs; ++tab)
+        QTest::keyClick(KeyTarget(*Form2), Qt::Key_Tab);
+    QWidget* focus = Form2->Widget()->focusWidget();
+
+    for (int round = 1; round <= 3; ++round) {
+        if (titleBar)
+            CloseFromTitleBar(*Form2);
+        else
+            QVERIFY(ChooseFromMenu(*Form2, "File", "Close"));
+        QVERIFY(!Form2->Visible());
+        QVERIFY(QTest::qWaitForWindowActive(Form1->Widget()));
+        QVERIFY(ScoreOnTestWindow());
+        QCOMPARE(Form2->Widget()->focusWidget(), focus);
     }
 }
 

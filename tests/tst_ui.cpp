@@ -39,6 +39,7 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -365,6 +366,8 @@ private slots:
     void buttonClickFromCode();
     void focusedButtonPressedByKey_data();
     void focusedButtonPressedByKey();
+    void disabledFocusedButtonHandsTheFocusToItsPair_data();
+    void disabledFocusedButtonHandsTheFocusToItsPair();
 
     // Radio buttons.
     void radioButtonsGroupByPanel();
@@ -1342,6 +1345,45 @@ void WindowLayerTest::focusedButtonPressedByKey()
     PressKey(key);
     QCOMPARE(secondClicks, 1);
     QCOMPARE(firstClicks, 0);
+}
+
+void WindowLayerTest::disabledFocusedButtonHandsTheFocusToItsPair_data()
+{
+    QTest::addColumn<bool>("paired");
+    QTest::addColumn<bool>("partnerEnabled");
+    QTest::addColumn<bool>("windowShown");
+    QTest::addColumn<QString>("focusAfter");
+    // "Previous", "Next" and "Other" stand in that focus order; "Next" has the focus and is disabled.
+    QTest::newRow("paired: to its pair") << true << true << true << "Previous";
+    QTest::newRow("paired, in a hidden window: to its pair") << true << true << false << "Previous";
+    QTest::newRow("paired with a disabled button: on, as Qt does") << true << false << true << "Other";
+    QTest::newRow("not paired: on, as Qt does") << false << true << true << "Other";
+}
+
+void WindowLayerTest::disabledFocusedButtonHandsTheFocusToItsPair()
+{
+    QFETCH(bool, paired);
+    QFETCH(bool, partnerEnabled);
+    QFETCH(bool, windowShown);
+    QFETCH(QString, focusAfter);
+    auto application = NewApplication();
+    ProbeForm* form = Create(*application);
+    ui::Button previous(form->Client(), {10, 10, 100, 25}, TestFont, "Previous");
+    ui::Button next(form->Client(), {120, 10, 100, 25}, TestFont, "Next");
+    ui::Button other(form->Client(), {10, 40, 100, 25}, TestFont, "Other");
+    if (paired)
+        ui::Button::PairFocus(previous, next);
+    previous.SetEnabled(partnerEnabled);
+    form->SetFirstFocus(next);
+    QVERIFY(ShowActive(form));
+    QTRY_VERIFY(next.Focused());
+    if (!windowShown)
+        form->Hide();
+
+    next.SetEnabled(false);
+    const std::map<QString, const ui::Button*> buttons{
+        {"Previous", &previous}, {"Next", &next}, {"Other", &other}};
+    QCOMPARE(form->Widget()->focusWidget(), buttons.at(focusAfter)->Widget());
 }
 
 // Radio buttons.

@@ -383,6 +383,8 @@ QPixmap LargerPicture(const QString& file, const QPixmap& picture, qreal ratio)
     return larger;
 }
 
+// The button that takes the focus when a paired button loses it by being disabled.
+constexpr char FocusPartner[] = "orvaneFocusPartner";
 } // namespace
 
 namespace detail {
@@ -403,7 +405,16 @@ void InstallAccessibleFactory()
 } // namespace detail
 
 bool Control::Enabled() const { return widget_->isEnabledTo(widget_->window()); }
-void Control::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+void Control::SetEnabled(bool enabled)
+{
+    // Qt would move the focus of a control it disables on to the next one in the focus order.
+    if (!enabled && widget_->isEnabled() && widget_->window()->focusWidget() == widget_) {
+        auto* partner = qobject_cast<QWidget*>(widget_->property(FocusPartner).value<QObject*>());
+        if (partner && partner->isEnabled())
+            partner->setFocus(Qt::OtherFocusReason);
+    }
+    widget_->setEnabled(enabled);
+}
 bool Control::Visible() const { return widget_->isVisibleTo(widget_->window()); }
 void Control::SetVisible(bool visible) { widget_->setVisible(visible); }
 int Control::Left() const { return widget_->x(); }
@@ -490,6 +501,12 @@ void Button::SetOnClick(Handler handler)
 {
     QObject::connect(static_cast<QPushButton*>(widget_), &QPushButton::clicked, widget_,
                      [handler = std::move(handler)] { handler(); });
+}
+
+void Button::PairFocus(Button& first, Button& second)
+{
+    first.widget_->setProperty(FocusPartner, QVariant::fromValue<QObject*>(second.widget_));
+    second.widget_->setProperty(FocusPartner, QVariant::fromValue<QObject*>(first.widget_));
 }
 
 void Button::Click()

@@ -112,6 +112,10 @@ public:
     void SetOnClick(Handler handler);
     // Performs a click as the user's would, only while the button is enabled and visible.
     void Click();
+    // Pairs two buttons that step back and forth ("< Previous", "Next >"): when the one that has
+    // the focus is disabled, the focus goes to the other rather than on to the next control, so
+    // that a repeated key press steps back instead of pressing some other button.
+    static void PairFocus(Button& first, Button& second);
 };
 
 // A radio button groups with the other radio buttons of its parent panel. Its click event runs

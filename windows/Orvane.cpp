@@ -123,6 +123,9 @@ void TForm1::CreateButtons()
     Button2.SetHint("Next Page");
     Button3.SetEnabled(false);
     Button5.SetVisible(false);
+    // "Next Page >" pressed once too often on the last page leaves the focus on "< Previous Page",
+    // not on Score Test.
+    ui::Button::PairFocus(Button1, Button2);
 
     Button1.SetOnClick([this] { Button1Click(); });
     Button2.SetOnClick([this] { Button2Click(); });

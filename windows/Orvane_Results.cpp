@@ -95,6 +95,11 @@ void TForm2::CreateTypePane()
     Button5 = ui::Button(Client(), {496, 480, 193, 25}, {Fonts::Window.Name, 10, false},
                          "Different Ways to Take the Sampler");
 
+    // The window opens with the focus on "Next Type >", which changes no answer: one press too
+    // many of the key that scored the test must not reset it. At type 9 (and once "Next Type >"
+    // is pressed at type 8) the focus stays with "< Previous Type".
+    ui::Button::PairFocus(Button1, Button3);
+    SetFirstFocus(Button3);
     Button1.SetOnClick([this] { Button1Click(); });
     Button2.SetOnClick([this] { Button2Click(); });
     Button3.SetOnClick([this] { Button3Click(); });

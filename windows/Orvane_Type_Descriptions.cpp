@@ -32,6 +32,8 @@ TForm4::TForm4()
     Button1 = ui::Button(Client(), {96, 256, 75, 25}, Fonts::Verdana11, "< Previous");
     Button2 = ui::Button(Client(), {184, 256, 75, 25}, Fonts::Verdana11, "Next >");
 
+    // "Next >" pressed once too often at type 9 leaves the focus on "< Previous".
+    ui::Button::PairFocus(Button1, Button2);
     Button1.SetOnClick([this] { Button1Click(); });
     Button2.SetOnClick([this] { Button2Click(); });
     Close1.SetOnClick([this] { Close1Click(); });
