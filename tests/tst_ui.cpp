@@ -411,6 +411,8 @@ private slots:
     void focusKeysAreNotPreviewed_data();
     void focusKeysAreNotPreviewed();
     void arrowsAreNotPreviewedWhereTheyMoveTheFocus();
+    void keyIsPreviewedExactlyWhenItKeepsTheFocus_data();
+    void keyIsPreviewedExactlyWhenItKeepsTheFocus();
     void keysInOtherWindowsAreNotPreviewed();
     void menuShortcutIsNotPreviewed();
     void popupMenuOpensWhereNoControlHasItsOwn_data();
@@ -1979,8 +1981,8 @@ void WindowLayerTest::focusKeysAreNotPreviewed()
     QCOMPARE(form->Keys.size(), std::size_t(modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0));
 }
 
-// Between the radio buttons of a group the arrows move the focus; on a push button they do not,
-// and reach the window like any other key.
+// Between the radio buttons of a group the arrows move the focus, and from a push button to the
+// next control: neither reaches the window.
 void WindowLayerTest::arrowsAreNotPreviewedWhereTheyMoveTheFocus()
 {
     auto application = NewApplication();
@@ -2003,7 +2005,56 @@ void WindowLayerTest::arrowsAreNotPreviewedWhereTheyMoveTheFocus()
     button.SetFocus();
     QTRY_VERIFY(button.Focused());
     PressKey(Qt::Key_Down);
-    QCOMPARE(form->Keys, std::vector<unsigned short>{0x28});
+    QVERIFY(!button.Focused());
+    QVERIFY(form->Keys.empty());
+}
+
+void WindowLayerTest::keyIsPreviewedExactlyWhenItKeepsTheFocus_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("movesTheFocus");
+    QTest::newRow("Left on a push button") << "button" << int(Qt::Key_Left) << true;
+    QTest::newRow("Right on a push button") << "button" << int(Qt::Key_Right) << true;
+    QTest::newRow("Up on a push button") << "button" << int(Qt::Key_Up) << true;
+    QTest::newRow("Down on a push button") << "button" << int(Qt::Key_Down) << true;
+    QTest::newRow("Down on a radio button") << "radio" << int(Qt::Key_Down) << true;
+    QTest::newRow("Left on a scroll bar") << "scroll bar" << int(Qt::Key_Left) << false;
+    QTest::newRow("Down on a text box") << "text box" << int(Qt::Key_Down) << false;
+    QTest::newRow("Right on a pressable label") << "label" << int(Qt::Key_Right) << false;
+}
+
+// A key-down reaches the window's preview unless it moves the focus, on whatever control.
+void WindowLayerTest::keyIsPreviewedExactlyWhenItKeepsTheFocus()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(bool, movesTheFocus);
+    auto application = NewApplication();
+    ProbeForm* form = Create(*application);
+    ui::Button before(form->Client(), {10, 10, 100, 25}, TestFont, "Before");
+    ui::Button button(form->Client(), {120, 10, 100, 25}, TestFont, "Button");
+    ui::Button after(form->Client(), {230, 10, 100, 25}, TestFont, "After");
+    ui::Panel panel(form->Client(), {10, 40, 40, 60}, ui::Colour::White);
+    ui::RadioButton first(panel, {0, 0, 17, 17});
+    ui::RadioButton second(panel, {0, 32, 17, 17});
+    first.SetChecked(true);
+    ui::ScrollBar bar(form->Client(), {60, 40, 150, 17}, 1, 33);
+    const std::array<std::string_view, 2> lines{"First line", "Second line"};
+    ui::Memo memo(form->Client(), {60, 70, 200, 60}, TestFont, lines, ui::Memo::Frame::Sunken, false);
+    ui::Label label(form->Client(), {60, 140, 100, 20}, TestFont, "Label");
+    label.SetKeyboardPressable();
+    const std::map<QString, const ui::Control*> controls{
+        {"button", &button}, {"radio", &first}, {"scroll bar", &bar}, {"text box", &memo}, {"label", &label}};
+    const ui::Control& target = *controls.at(control);
+    form->SetKeyPreview(true);
+    form->SetFirstFocus(target);
+    QVERIFY(ShowActive(form));
+    QTRY_VERIFY(target.Focused());
+
+    PressKey(Qt::Key(key));
+    QCOMPARE(!target.Focused(), movesTheFocus);
+    QCOMPARE(form->Keys.empty(), movesTheFocus);
 }
 
 void WindowLayerTest::keysInOtherWindowsAreNotPreviewed()

@@ -6,6 +6,7 @@
 #include "ui/TitleBar.h"
 #include "ui/X11.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -90,15 +91,29 @@ unsigned short VirtualKey(int key, bool numberPad)
     default: return 0xFF;
     }
 }
-// Tab moves the focus from any control, and the arrow keys move it between the radio buttons of
-// a group; neither is a key-down of the window's own.
+// The keys that move the focus between controls, which are no key-downs of the window's own: Tab
+// from any control, and the arrows from a button: between the radio buttons of a group, and from
+// a push button to the previous or next control.
 bool MovesTheFocus(int key, const QWidget* focus)
 {
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
         return true;
     const bool arrow =
         key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
-    return arrow && qobject_cast<const QRadioButton*>(focus) != nullptr;
+    return arrow && qobject_cast<const QAbstractButton*>(focus) != nullptr;
+}
+
+// The digit keys of the main row, by their place on the keyboard: on X11 and Wayland the native
+// scan code is the XKB key code, 10 to 19 for the keys 1 to 9 and 0 whatever they type in the
+// layout (é, è, à on a French keyboard). 0 for any other key or platform.
+int MainRowDigit(const QKeyEvent& event)
+{
+    static const bool xkbKeyCodes = QGuiApplication::platformName() == QLatin1String("xcb") ||
+                                    QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    const quint32 code = event.nativeScanCode();
+    if (!xkbKeyCodes || event.modifiers().testFlag(Qt::KeypadModifier) || code < 10 || code > 19)
+        return 0;
+    return Qt::Key_0 + static_cast<int>((code - 9) % 10);
 }
 } // namespace
 
@@ -192,7 +207,9 @@ public:
             if (!form.keyPreview_ || MovesTheFocus(keyEvent->key(), focus))
                 return false;
             const Qt::KeyboardModifiers mods = keyEvent->modifiers();
-            unsigned short key = VirtualKey(keyEvent->key(), mods.testFlag(Qt::KeypadModifier));
+            const int digit = MainRowDigit(*keyEvent);
+            unsigned short key =
+                VirtualKey(digit ? digit : keyEvent->key(), mods.testFlag(Qt::KeypadModifier));
             form.FormKeyDown(key,
                              ShiftState{mods.testFlag(Qt::ShiftModifier), mods.testFlag(Qt::ControlModifier),
                                         mods.testFlag(Qt::AltModifier)});

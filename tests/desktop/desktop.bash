@@ -35,7 +35,8 @@ WAYLAND_NAME=orvane-wayland
 check_desktop_tools() {
     local pair missing=0
     for pair in Xvfb:xvfb openbox:openbox xdotool:xdotool xwininfo:x11-utils xprop:x11-utils \
-        xclip:xclip import:imagemagick strace:strace dbus-run-session:dbus-bin; do
+        xclip:xclip import:imagemagick strace:strace dbus-run-session:dbus-bin \
+        setxkbmap:x11-xkb-utils; do
         if ! command -v "${pair%%:*}" >/dev/null; then
             echo "missing tool ${pair%%:*} (Debian package ${pair#*:})" >&2
             missing=1
