@@ -351,7 +351,8 @@ void TestReferenceWindows::escapeClosesEveryWindowButTheTestWindow()
         Run(window);
         form = WindowOf(window);
     }
-    QVERIFY(QTest::qWaitForWindowActive(form->Widget()));
+    // Qt counts a window active while the window it stands over is: wait for its own activation.
+    QVERIFY(QTest::qWaitFor([form] { return form->Active(); }));
     for (int i = 0; i < tabs; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QWidget* focus = QApplication::focusWidget();

@@ -542,10 +542,18 @@ click_close_button() {
 # drag_title ID DX DY: drags the window by its title bar, DX DY pixels.
 drag_title() {
     outer "$1" || return 1
-    local x=$((OL + 40)) y=$((OT + FT / 2))
-    xdotool mousemove "$x" "$y" mousedown 1
-    xdotool mousemove $((x + $2 / 2)) $((y + $3 / 2))
-    xdotool mousemove $((x + $2)) $((y + $3)) mouseup 1
+    local x=$((OL + 40)) y=$((OT + FT / 2)) step
+    # In steps, with the pointer settled first: openbox starts a move only once it has seen the
+    # press and a motion past its drag threshold.
+    xdotool mousemove "$x" "$y"
+    sleep 0.2
+    xdotool mousedown 1
+    for step in 1 2 3 4; do
+        sleep 0.05
+        xdotool mousemove $((x + $2 * step / 4)) $((y + $3 * step / 4))
+    done
+    sleep 0.1
+    xdotool mouseup 1
 }
 
 # minimised ID: the window manager shows the window minimised (hidden, unmapped).
