@@ -100,6 +100,9 @@ stop_desktop() {
 # start_desktop WIDTH HEIGHT: Xvfb on a free display (it writes the display's number once it
 # accepts connections), then openbox; sets DISPLAY.
 start_desktop() {
+    # The redirection below happens in the background child, so a number left from an earlier
+    # desktop could be read before Xvfb truncates the file: empty it here first.
+    : >"$WORK/display"
     Xvfb -displayfd 3 -screen 0 "$1x$2x24" -nolisten tcp -noreset \
         3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
