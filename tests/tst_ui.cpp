@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -344,6 +345,7 @@ private slots:
     void titleBarButtons_data();
     void titleBarButtons();
     void ownTitleBarOffersMinimiseAndCloseAboveTheMenuBar();
+    void ownTitleBarRepaintsWithItsWindowsActivation();
     void formsShareTheApplicationIcon();
     void windowTitleIsExactlyTheCaption();
 
@@ -999,6 +1001,32 @@ void WindowLayerTest::titleBarButtons()
 
 // Where the compositor leaves the title bar to the program, the form draws its own and Qt draws
 // none: no maximise on a window of fixed size, even one designed with the button.
+// The colour the window system shows at the top left of a window's own title bar, above its
+// caption: what the window last painted, not a fresh rendering.
+QRgb ShownTitleBarColour(QWidget* window)
+{
+    return window->screen()->grabWindow(window->winId(), 8, 1, 1, 1).toImage().pixel(0, 0);
+}
+
+void WindowLayerTest::ownTitleBarRepaintsWithItsWindowsActivation()
+{
+    ui::SetDrawsOwnTitleBars(true);
+    const auto restore = qScopeGuard([] { ui::SetDrawsOwnTitleBars(false); });
+    auto application = NewApplication();
+    ProbeForm* main = Create(*application, "Main");
+    ProbeForm* other = Create(*application, "Other");
+    const QRgb active = qRgb(0xd6, 0xdb, 0xe4), inactive = qRgb(0xee, 0xee, 0xee);
+    QVERIFY(ShowActive(main));
+    QTRY_COMPARE(ShownTitleBarColour(main->Widget()), active);
+    QVERIFY(ShowActive(other));
+    QTRY_COMPARE(ShownTitleBarColour(other->Widget()), active);
+    QTRY_COMPARE(ShownTitleBarColour(main->Widget()), inactive);
+    main->BringToFront();
+    QVERIFY(QTest::qWaitForWindowActive(main->Widget()));
+    QTRY_COMPARE(ShownTitleBarColour(main->Widget()), active);
+    QTRY_COMPARE(ShownTitleBarColour(other->Widget()), inactive);
+}
+
 void WindowLayerTest::ownTitleBarOffersMinimiseAndCloseAboveTheMenuBar()
 {
     ui::SetDrawsOwnTitleBars(true);

@@ -118,11 +118,13 @@ void TitleBar::mousePressEvent(QMouseEvent* event)
     QWidget::mousePressEvent(event);
 }
 
-void TitleBar::changeEvent(QEvent* event)
+// The window passes its activation and deactivation on to its children as WindowActivate and
+// WindowDeactivate; ActivationChange reaches the window alone.
+bool TitleBar::event(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange)
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
         update();
-    QWidget::changeEvent(event);
+    return QWidget::event(event);
 }
 
 } // namespace ui
