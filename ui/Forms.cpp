@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
@@ -132,6 +133,16 @@ public:
     QMenu* popupMenu = nullptr;
     bool recentrePending = false;
 
+    // The control that had the focus when the window was hidden or disabled gets it back when the
+    // window is next activated. Qt keeps it only in part: disabling the window clears the focus,
+    // and an activation the window is offered while hidden moves it on to the next visible control.
+    void KeepFocus()
+    {
+        QWidget* focus = focusWidget();
+        if (focus && !qobject_cast<QMenuBar*>(focus))
+            focusToRestore = focus;
+    }
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override
     {
@@ -149,10 +160,18 @@ protected:
             event->ignore();
     }
 
+    void hideEvent(QHideEvent* event) override
+    {
+        KeepFocus();
+        QWidget::hideEvent(event);
+    }
+
     bool event(QEvent* event) override
     {
         if (event->type() == QEvent::WindowActivate && !isEnabled())
             form_.HandOnActivation();
+        if (event->type() == QEvent::WindowActivate && isEnabled() && isVisible() && focusToRestore)
+            RestoreFocus();
         // A window manager may still minimise a disabled window (from a task bar): it comes back.
         if (event->type() == QEvent::WindowStateChange && !isEnabled() && isMinimized())
             QTimer::singleShot(0, this, [this] {
@@ -172,7 +191,17 @@ protected:
     }
 
 private:
+    void RestoreFocus()
+    {
+        QWidget* focus = focusToRestore;
+        focusToRestore = nullptr;
+        // A control disabled or hidden meanwhile keeps the focus Qt chose instead.
+        if (focus->isEnabled() && focus->isVisibleTo(this) && (focus->focusPolicy() & Qt::TabFocus))
+            focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
     Form& form_;
+    QPointer<QWidget> focusToRestore;
 };
 
 // Routes key-downs to a previewing form and wheel notches to a form that takes them.
@@ -415,6 +444,8 @@ bool Form::Enabled() const { return window_->isEnabled(); }
 void Form::SetEnabled(bool enabled)
 {
     FormWindow& window = *window_;
+    if (!enabled)
+        window.KeepFocus();
     window.setEnabled(enabled);
     // A disabled window takes no input from the window manager either: it cannot be moved or
     // minimised, and an activation it is offered goes to the window that locked it.

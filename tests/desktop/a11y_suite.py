@@ -2,7 +2,8 @@
 
 Run by run-a11y-tests inside a session bus whose accessibility is switched on. Every case starts a
 fresh program, reads its tree and listens to its events through pyatspi, the library a screen
-reader uses, and drives it with xdotool keys alone; no mouse event is sent.
+reader uses, and drives it with xdotool keys alone; no mouse event is sent but the clicks on a
+title bar's close button that a case names.
 
     a11y_suite.py WORK [PATTERN]
 
@@ -10,6 +11,7 @@ WORK holds program.cmd (the command that starts the program, NUL-separated) and 
 program's output in program.log. Prints one line per case and a closing "N passed, M failed".
 """
 
+import os
 import re
 import subprocess
 import sys
@@ -372,12 +374,60 @@ def case_keyboard_only_run(program):
     print(f"     keyboard-only run: {program.keystrokes} keystrokes, {answered} of them to answer all 36")
 
 
+def close_by_title_bar(caption):
+    """A click on the close button of the title bar of the visible window named CAPTION."""
+    here = os.path.dirname(os.path.realpath(__file__))
+    script = (f'source "{here}/desktop.bash"; id=$(xdotool search --onlyvisible --name "^{caption}$" | head -n 1); '
+              '[[ -n $id ]] && click_close_button "$id"')
+    expect(subprocess.run(["bash", "-c", script]).returncode == 0, f'no close button found on "{caption}"')
+
+
+RESULTS_CLOSINGS = {
+    "File, Close": lambda program: program.keys("alt+f", "Return"),
+    "its title bar's close button": lambda program: close_by_title_bar("Orvane Sampler Results"),
+    "Alt+F4": lambda program: program.keys("alt+F4"),
+}
+
+
+def case_results_keep_their_focus(program):
+    """Closed and opened again, the results window gives the focus back to the control that had it."""
+    answer_all(program)  # type 5 on top: both "< Previous Type" and "Next Type >" are enabled
+    program.press_until_focus("Tab", "Score Test")
+    program.keys("space")
+    program.window("Orvane Sampler Results")
+    program.until(lambda: program.focus_name() == "Next Type >", 'the results did not open on "Next Type >"')
+    for control in ("< Previous Type", "Next Type >", "Different Ways to Take the Sampler"):
+        for way, close in RESULTS_CLOSINGS.items():
+            program.press_until_focus("Tab", control)
+            # Twice: a fault that moves the focus on at every opening shows by the second.
+            for _ in range(2):
+                close(program)
+                try:
+                    program.window("Orvane Sampler Test")
+                except Failure as failure:
+                    raise Failure(f'with "{control}" focused, closing the results by {way}: {failure}')
+                try:
+                    program.until(lambda: program.focus_name() == "Score Test", "")
+                except Failure:
+                    raise Failure(f'closing the results by {way} left the focus on {describe(program.focus)}, '
+                                  f'not "Score Test"; windows showing: {program.frames_showing()}')
+                program.keys("space")
+                program.window("Orvane Sampler Results")
+                program.pump(0.3)
+                expect(program.focus_name() == control,
+                       f'with "{control}" focused, closed by {way} and opened again, the results window '
+                       f'has the focus on {describe(program.focus)}')
+    program.keys("ctrl+x")
+
+
 CASES = [
     ("radio buttons, their groups, the logo, Show Types and the scroll bar are named as the page reads",
      case_question_names),
     ("page steps, answers and the scroll bar are heard through the focused control", case_progress_is_announced),
     ("keyboard only: answer 36, score, every type, reset, every window opened and closed, exit",
      case_keyboard_only_run),
+    ("the results window, closed by File, Close, its title bar or Alt+F4, reopens on the control it left",
+     case_results_keep_their_focus),
 ]
 
 
