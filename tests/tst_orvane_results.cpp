@@ -519,11 +519,14 @@ void TestOrvaneResults::repeatedKeysAfterScoringChangeNoAnswer_data()
     QTest::addColumn<int>("choice");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("presses");
+    QTest::addColumn<bool>("resetFirst");
     // Every first statement makes type 5 the top type, every second one type 9, where "Next Type >"
-    // is disabled from the start.
-    QTest::newRow("top type 5, Space held down") << 1 << int(Qt::Key_Space) << 12;
-    QTest::newRow("top type 5, Enter twice") << 1 << int(Qt::Key_Return) << 2;
-    QTest::newRow("top type 9, Space twice") << 2 << int(Qt::Key_Space) << 2;
+    // is disabled from the start. A test started again from the keyboard left the focus on
+    // "Reset Test and Start Again" as the window closed.
+    QTest::newRow("top type 5, Space held down") << 1 << int(Qt::Key_Space) << 12 << false;
+    QTest::newRow("top type 5, Enter twice") << 1 << int(Qt::Key_Return) << 2 << false;
+    QTest::newRow("top type 9, Space twice") << 2 << int(Qt::Key_Space) << 2 << false;
+    QTest::newRow("after a reset by Space, Space twice") << 1 << int(Qt::Key_Space) << 2 << true;
 }
 
 void TestOrvaneResults::repeatedKeysAfterScoringChangeNoAnswer()
@@ -531,10 +534,23 @@ void TestOrvaneResults::repeatedKeysAfterScoringChangeNoAnswer()
     QFETCH(int, choice);
     QFETCH(int, key);
     QFETCH(int, presses);
+    QFETCH(bool, resetFirst);
 
     ProgramFixture program;
+    if (resetFirst) {
+        AnswerAllOnTestWindow(2);
+        QVERIFY(ScoreOnTestWindow());
+        for (int tab = 0; tab < 20 && !Form2->Button2.Focused(); ++tab)
+            QTest::keyClick(KeyTarget(*Form2), Qt::Key_Tab);
+        QVERIFY(Form2->Button2.Focused());
+        QTest::keyClick(KeyTarget(*Form2), Qt::Key_Space);
+        QVERIFY(!Form2->Visible());
+        QCOMPARE(AnsweredCount, 0);
+        QVERIFY(QTest::qWaitForWindowActive(Form1->Widget()));
+    }
     AnswerAllOnTestWindow(choice);
     QVERIFY(ScoreOnTestWindow());
+    QTRY_VERIFY(Form2->Active());
     const int top = ResultsType;
     for (int press = 0; press < presses; ++press)
         QTest::keyClick(KeyTarget(*Form2), Qt::Key(key));
@@ -553,11 +569,13 @@ void TestOrvaneResults::reopeningRestoresTheFocusItHad_data()
 {
     QTest::addColumn<int>("tabs");
     QTest::addColumn<bool>("titleBar");
+    QTest::addColumn<bool>("reopensOnNextType");
     // Tab presses from "Next Type >": 0 stays there, 1 "Review Answers, Show Types", 2 the note,
-    // 6 "Type 3", 14 "< Previous Type".
-    for (const int tabs : {0, 1, 2, 6, 14}) {
-        QTest::addRow("%d tabs, File, Close", tabs) << tabs << false;
-        QTest::addRow("%d tabs, title bar", tabs) << tabs << true;
+    // 6 "Type 3", 14 "< Previous Type"; 13, "Reset Test and Start Again", is the one control the
+    // window never opens on: it reopens on "Next Type >".
+    for (const int tabs : {0, 1, 2, 6, 13, 14}) {
+        QTest::addRow("%d tabs, File, Close", tabs) << tabs << false << (tabs == 13);
+        QTest::addRow("%d tabs, title bar", tabs) << tabs << true << (tabs == 13);
     }
 }
 
@@ -565,6 +583,7 @@ void TestOrvaneResults::reopeningRestoresTheFocusItHad()
 {
     QFETCH(int, tabs);
     QFETCH(bool, titleBar);
+    QFETCH(bool, reopensOnNextType);
 
     ProgramFixture program;
     AnswerAllOnTestWindow(1);
@@ -572,7 +591,8 @@ void TestOrvaneResults::reopeningRestoresTheFocusItHad()
     QTRY_VERIFY(Form2->Button3.Focused());
     for (int tab = 0; tab < tabs; ++tab)
         QTest::keyClick(KeyTarget(*Form2), Qt::Key_Tab);
-    QWidget* focus = Form2->Widget()->focusWidget();
+    QWidget* focus = reopensOnNextType ? Form2->Button3.Widget() : Form2->Widget()->focusWidget();
+    QVERIFY(focus != Form2->Button3.Widget() || tabs == 0 || reopensOnNextType);
 
     for (int round = 1; round <= 3; ++round) {
         if (titleBar)
@@ -582,6 +602,7 @@ void TestOrvaneResults::reopeningRestoresTheFocusItHad()
         QVERIFY(!Form2->Visible());
         QVERIFY(QTest::qWaitForWindowActive(Form1->Widget()));
         QVERIFY(ScoreOnTestWindow());
+        QTRY_VERIFY(Form2->Active());
         QCOMPARE(Form2->Widget()->focusWidget(), focus);
     }
 }

@@ -143,6 +143,11 @@ public:
             focusToRestore = focus;
     }
 
+    // The control the window opens on, and the controls it never opens on again: a window hidden
+    // with the focus on one of those opens on its first control instead.
+    QPointer<QWidget> firstFocus;
+    std::vector<QPointer<QWidget>> notOpenedOn;
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override
     {
@@ -163,6 +168,8 @@ protected:
     void hideEvent(QHideEvent* event) override
     {
         KeepFocus();
+        if (std::find(notOpenedOn.begin(), notOpenedOn.end(), focusToRestore) != notOpenedOn.end())
+            focusToRestore = firstFocus;
         QWidget::hideEvent(event);
     }
 
@@ -379,7 +386,13 @@ Menu Form::AddPopupMenu()
     return Menu(window.popupMenu, &window);
 }
 
-void Form::SetFirstFocus(const Control& control) { control.Widget()->setFocus(Qt::OtherFocusReason); }
+void Form::SetFirstFocus(const Control& control)
+{
+    window_->firstFocus = control.Widget();
+    control.Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void Form::SetNotOpenedOn(const Control& control) { window_->notOpenedOn.emplace_back(control.Widget()); }
 
 // A window shown while another window of the program is disabled stands over it until the lock
 // ends: its transient child, kept above it by the window manager. The first one, the window that

@@ -136,6 +136,10 @@ protected:
     void SetWheelEvents(bool on) { wheelEvents_ = on; }
     // The control that takes the focus at the window's first activation.
     void SetFirstFocus(const Control& control);
+    // A control the window never opens on again: hidden with the focus there, the window opens
+    // on its first-focus control next time, so that a key pressed once too often where it opens
+    // cannot undo the user's work.
+    void SetNotOpenedOn(const Control& control);
 
     virtual void FormShow() {}
     virtual void FormClose() {}

@@ -97,9 +97,11 @@ void TForm2::CreateTypePane()
 
     // The window opens with the focus on "Next Type >", which changes no answer: one press too
     // many of the key that scored the test must not reset it. At type 9 (and once "Next Type >"
-    // is pressed at type 8) the focus stays with "< Previous Type".
+    // is pressed at type 8) the focus stays with "< Previous Type". Opened again, it gives the
+    // focus back to the control that had it, but never to "Reset Test and Start Again".
     ui::Button::PairFocus(Button1, Button3);
     SetFirstFocus(Button3);
+    SetNotOpenedOn(Button2);
     Button1.SetOnClick([this] { Button1Click(); });
     Button2.SetOnClick([this] { Button2Click(); });
     Button3.SetOnClick([this] { Button3Click(); });

@@ -396,7 +396,12 @@ def case_results_keep_their_focus(program):
     program.keys("space")
     program.window("Orvane Sampler Results")
     program.until(lambda: program.focus_name() == "Next Type >", 'the results did not open on "Next Type >"')
-    for control in ("< Previous Type", "Next Type >", "Different Ways to Take the Sampler"):
+    # "Reset Test and Start Again" is never given back: a key pressed once too often after Score
+    # Test would wipe the answers. The window opens on "Next Type >" instead.
+    reopened_on = {"< Previous Type": "< Previous Type", "Next Type >": "Next Type >",
+                   "Different Ways to Take the Sampler": "Different Ways to Take the Sampler",
+                   "Reset Test and Start Again": "Next Type >"}
+    for control, expected in reopened_on.items():
         for way, close in RESULTS_CLOSINGS.items():
             program.press_until_focus("Tab", control)
             # Twice: a fault that moves the focus on at every opening shows by the second.
@@ -414,7 +419,7 @@ def case_results_keep_their_focus(program):
                 program.keys("space")
                 program.window("Orvane Sampler Results")
                 program.pump(0.3)
-                expect(program.focus_name() == control,
+                expect(program.focus_name() == expected,
                        f'with "{control}" focused, closed by {way} and opened again, the results window '
                        f'has the focus on {describe(program.focus)}')
     program.keys("ctrl+x")
@@ -426,7 +431,8 @@ CASES = [
     ("page steps, answers and the scroll bar are heard through the focused control", case_progress_is_announced),
     ("keyboard only: answer 36, score, every type, reset, every window opened and closed, exit",
      case_keyboard_only_run),
-    ("the results window, closed by File, Close, its title bar or Alt+F4, reopens on the control it left",
+    ("the results window, closed by File, Close, its title bar or Alt+F4, reopens on the control it left, "
+     "never on Reset",
      case_results_keep_their_focus),
 ]
 
