@@ -132,6 +132,7 @@ public:
     QWidget* client = nullptr;
     QMenu* popupMenu = nullptr;
     bool recentrePending = false;
+    bool frameAsked = false;
 
     // The control that had the focus when the window was hidden or disabled gets it back when the
     // window is next activated. Qt keeps it only in part: disabling the window clears the focus,
@@ -480,12 +481,18 @@ bool Form::Active() const { return window_->isActiveWindow(); }
 
 // Positions are kept as the client area's, which Qt places exactly on every platform, and turned
 // into the outer frame's with the frame's margins. Qt's own frame positions go astray on X11
-// while a window is hidden, since the frame is not known before the window manager maps it.
+// while a window is hidden, since Qt knows the frame only once the window manager has mapped it:
+// before the window's first showing its frame is asked of the window manager, so that the window
+// appears in its place rather than moving there once mapped.
 QMargins Form::Frame() const
 {
     window_->winId();
     if (const QWindow* handle = window_->windowHandle()) {
-        const QMargins frame = handle->frameMargins();
+        QMargins frame = handle->frameMargins();
+        if (frame.isNull() && !window_->frameAsked) {
+            window_->frameAsked = true;
+            frame = x11::FrameExtents(window_.get());
+        }
         if (!frame.isNull()) {
             lastKnownFrame = frame;
             return frame;

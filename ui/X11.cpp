@@ -6,12 +6,15 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace ui::x11 {
@@ -54,9 +57,9 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 xcb_window_t Id(const QWidget* window) { return static_cast<xcb_window_t>(window->winId()); }
 
 std::vector<std::uint32_t> Read(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
-                                xcb_atom_t type)
+                                xcb_atom_t type, std::uint32_t longest = 64)
 {
-    const auto cookie = xcb_get_property(connection, 0, window, property, type, 0, 64);
+    const auto cookie = xcb_get_property(connection, 0, window, property, type, 0, longest);
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
         xcb_get_property_reply(connection, cookie, nullptr), &std::free);
     if (!reply || reply->format != 32 || reply->type != type)
@@ -71,6 +74,21 @@ void Write(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t propert
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, property, type, 32,
                         static_cast<std::uint32_t>(values.size()), values.data());
     xcb_flush(connection);
+}
+
+xcb_window_t Root(xcb_connection_t* connection, xcb_window_t window)
+{
+    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> reply(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr), &std::free);
+    return reply ? reply->root : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+// True when the running window manager lists the hint among those it supports.
+bool Supported(xcb_connection_t* connection, xcb_window_t root, const char* hint)
+{
+    const std::vector<std::uint32_t> supported =
+        Read(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
+    return std::find(supported.begin(), supported.end(), Atom(connection, hint)) != supported.end();
 }
 
 } // namespace
@@ -90,6 +108,42 @@ void SetStateWhenMapped(QWidget* window, State state, bool on)
     if (on)
         states.push_back(atom);
     Write(connection, Id(window), property, XCB_ATOM_ATOM, states);
+}
+
+QMargins FrameExtents(QWidget* window)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection)
+        return {};
+    const xcb_atom_t property = Atom(connection, "_NET_FRAME_EXTENTS");
+    const auto read = [&] { return Read(connection, Id(window), property, XCB_ATOM_CARDINAL); };
+    std::vector<std::uint32_t> extents = read();
+    const xcb_window_t root = Root(connection, Id(window));
+    if (extents.size() != 4 && root != XCB_WINDOW_NONE &&
+        Supported(connection, root, "_NET_REQUEST_FRAME_EXTENTS")) {
+        xcb_client_message_event_t request{};
+        request.response_type = XCB_CLIENT_MESSAGE;
+        request.format = 32;
+        request.window = Id(window);
+        request.type = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+        xcb_send_event(connection, 0, root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&request));
+        xcb_flush(connection);
+        // The window manager answers by setting the property, within a few milliseconds; one
+        // that does not is waited for a fifth of a second, once.
+        for (int waited = 0; waited < 200 && extents.size() != 4; ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            extents = read();
+        }
+    }
+    if (extents.size() != 4)
+        return {};
+    const auto side = [](std::uint32_t value) {
+        return static_cast<int>(std::min<std::uint32_t>(value, 1000));
+    };
+    // left, right, top, bottom
+    return {side(extents[0]), side(extents[2]), side(extents[1]), side(extents[3])};
 }
 
 void SetTransientFor(QWidget* window, const QWidget* owner)

@@ -34,7 +34,7 @@ WAYLAND_NAME=orvane-wayland
 # Tool and the Debian package that brings it.
 check_desktop_tools() {
     local pair missing=0
-    for pair in Xvfb:xvfb openbox:openbox xdotool:xdotool xwininfo:x11-utils xprop:x11-utils \
+    for pair in Xvfb:xvfb openbox:openbox xdotool:xdotool xwininfo:x11-utils xprop:x11-utils xev:x11-utils \
         xclip:xclip import:imagemagick strace:strace dbus-run-session:dbus-bin \
         setxkbmap:x11-xkb-utils; do
         if ! command -v "${pair%%:*}" >/dev/null; then
