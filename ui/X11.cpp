@@ -139,8 +139,10 @@ QMargins FrameExtents(QWidget* window)
     }
     if (extents.size() != 4)
         return {};
-    const auto side = [](std::uint32_t value) {
-        return static_cast<int>(std::min<std::uint32_t>(value, 1000));
+    // The window manager counts device pixels; the layer, like Qt, counts scaled ones.
+    const qreal ratio = window->devicePixelRatioF();
+    const auto side = [ratio](std::uint32_t value) {
+        return qRound(static_cast<qreal>(std::min<std::uint32_t>(value, 1000)) / ratio);
     };
     // left, right, top, bottom
     return {side(extents[0]), side(extents[2]), side(extents[1]), side(extents[3])};
