@@ -91,6 +91,25 @@ bool Supported(xcb_connection_t* connection, xcb_window_t root, const char* hint
     return std::find(supported.begin(), supported.end(), Atom(connection, hint)) != supported.end();
 }
 
+// Asks the window manager to set _NET_FRAME_EXTENTS on a window it has not mapped yet; false
+// when it does not take such requests.
+bool RequestFrameExtents(xcb_connection_t* connection, xcb_window_t window)
+{
+    const xcb_window_t root = Root(connection, window);
+    if (root == XCB_WINDOW_NONE || !Supported(connection, root, "_NET_REQUEST_FRAME_EXTENTS"))
+        return false;
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
+    return true;
+}
+
 } // namespace
 
 bool Present() { return Connection() != nullptr; }
@@ -118,18 +137,7 @@ QMargins FrameExtents(QWidget* window)
     const xcb_atom_t property = Atom(connection, "_NET_FRAME_EXTENTS");
     const auto read = [&] { return Read(connection, Id(window), property, XCB_ATOM_CARDINAL); };
     std::vector<std::uint32_t> extents = read();
-    const xcb_window_t root = Root(connection, Id(window));
-    if (extents.size() != 4 && root != XCB_WINDOW_NONE &&
-        Supported(connection, root, "_NET_REQUEST_FRAME_EXTENTS")) {
-        xcb_client_message_event_t request{};
-        request.response_type = XCB_CLIENT_MESSAGE;
-        request.format = 32;
-        request.window = Id(window);
-        request.type = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-        xcb_send_event(connection, 0, root,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                       reinterpret_cast<const char*>(&request));
-        xcb_flush(connection);
+    if (extents.size() != 4 && RequestFrameExtents(connection, Id(window))) {
         // The window manager answers by setting the property, within a few milliseconds; one
         // that does not is waited for a fifth of a second, once.
         for (int waited = 0; waited < 200 && extents.size() != 4; ++waited) {

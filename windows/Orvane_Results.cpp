@@ -51,11 +51,19 @@ int TopType()
     return best;
 }
 
+namespace {
+// One type's line of the chart as words: "Type 5, The Investigator: 6".
+std::string ScoreLine(int type)
+{
+    return TypeHeading(*TypeDescriptions[type]) + ": " + std::to_string(Scores[type]);
+}
+} // namespace
+
 std::vector<std::string> ScoresSummary()
 {
     std::vector<std::string> lines{"Orvane Sampler results"};
     for (int k = 1; k <= TypeCount; ++k)
-        lines.push_back(TypeHeading(*TypeDescriptions[k]) + ": " + std::to_string(Scores[k]));
+        lines.push_back(ScoreLine(k));
     lines.push_back("Top type: " + TypeHeading(*TypeDescriptions[TopType()]));
     return lines;
 }
@@ -179,7 +187,7 @@ void TForm2::FormShow()
         row.ScoreLabel.SetCaption(std::to_string(Scores[k]));
         row.ScoreLabel.SetLeft(row.Bar.Width() + 140);
         // The chart can be read without seeing it, one row at a time.
-        row.TypeLabel.SetAccessibleName(TypeHeading(*TypeDescriptions[k]) + ": " + std::to_string(Scores[k]));
+        row.TypeLabel.SetAccessibleName(ScoreLine(k));
     }
     ResultsType = TopType();
     UpdateDescriptions();

@@ -398,10 +398,9 @@ def case_results_keep_their_focus(program):
     program.until(lambda: program.focus_name() == "Next Type >", 'the results did not open on "Next Type >"')
     # "Reset Test and Start Again" is never given back: a key pressed once too often after Score
     # Test would wipe the answers. The window opens on "Next Type >" instead.
-    reopened_on = {"< Previous Type": "< Previous Type", "Next Type >": "Next Type >",
-                   "Different Ways to Take the Sampler": "Different Ways to Take the Sampler",
-                   "Reset Test and Start Again": "Next Type >"}
-    for control, expected in reopened_on.items():
+    for control in ("< Previous Type", "Next Type >", "Different Ways to Take the Sampler",
+                    "Reset Test and Start Again"):
+        expected = "Next Type >" if control == "Reset Test and Start Again" else control
         for way, close in RESULTS_CLOSINGS.items():
             program.press_until_focus("Tab", control)
             # Twice: a fault that moves the focus on at every opening shows by the second.
