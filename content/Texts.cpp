@@ -9,135 +9,129 @@ namespace Content {
 // wrap to two lines in the 449-pixel statement label. The comment names the types of the two statements.
 const std::array<QuestionText, 36> QuestionTexts{{
     // 1: The Individualist, The Loyalist
-    {"Most of my life I have been",
-     "someone who feels things deeply and looks for what is most personal and meaningful.",
-     "someone who stands by the people and causes I believe in, and keeps an eye out for trouble."},
+    {"Most of my life I have been", "keen to give my work and my surroundings a personal, original touch.",
+     "loyal to my friends through thick and thin, and quick to worry on their behalf."},
     // 2: The Challenger, The Peacemaker
     {"When I have disagreed with someone, I have usually",
      "said plainly what I thought and stood my ground\x97"
-     "clearing the air is better for us both.",
-     "stayed even-tempered and tried to see their side, so that we could go on getting along."},
+     "even when it made things tense for a while.",
+     "let the matter drop rather than argue, even when I was fairly sure I was right."},
     // 3: The Achiever, The Reformer
     {"At work, what has mattered most to me is",
-     "meeting my targets and getting results, even if some details have to wait.",
-     "getting every detail right, even if it takes longer than planned."},
+     "getting results and keeping things moving, even if some details have had to wait.",
+     "getting every detail right, even if it has meant staying late to check my work."},
     // 4: The Investigator, The Enthusiast
     {"In my free time I have preferred",
-     "to dig into a subject on my own until I understand it through and through.",
+     "to dig into one subject on my own and get to know it through and through.",
      "to fill my days with new plans, outings and people, with something always going on."},
     // 5: The Helper, The Individualist
     {"Most of my life I have been",
-     "the one friends turn to, ready to give my time and help whenever it is needed.",
-     "true to myself, with my own style and my own way of seeing and feeling things."},
+     "the first to turn up with soup and advice when a friend was ill, whether asked or not.",
+     "someone with a keen eye for beauty and a style all my own."},
     // 6: The Loyalist, The Peacemaker
     {"When a decision has been hard for me, I have",
-     "talked it over with people I trust and thought through what might go wrong.",
-     "given it time, calmly weighing every side until the right way became clear."},
+     "talked it over with friends I trust until I felt sure enough to go ahead.",
+     "weighed every side calmly, even if it meant deciding later than planned."},
     // 7: The Challenger, The Reformer
-    {"When I have been in charge, I have",
-     "taken control, made the decisions quickly and stood up for my people.",
-     "set clear standards and made sure the work was done correctly and carefully."},
+    {"When I have been in charge, I have", "made the hard calls quickly and expected everyone to keep up.",
+     "held everyone to the same fair rules, myself included, even when it slowed us down."},
     // 8: The Helper, The Investigator
-    {"With other people, I have usually", "come close quickly and soon got involved in whatever they needed.",
-     "kept a little distance, observing people closely before I said much myself."},
+    {"With other people, I have usually", "made myself useful quickly, often before anyone had asked me to.",
+     "been curious about them and asked plenty of questions before saying much about myself."},
     // 9: The Achiever, The Enthusiast
-    {"What has driven me most is", "the wish to do well, to reach my goals and to make something of my life.",
-     "the wish to enjoy life to the full and to try everything it has to offer."},
+    {"What has driven me most is", "the wish to achieve something and be recognised for it.",
+     "the wish to enjoy life to the full and try everything it has to offer."},
     // 10: The Individualist, The Peacemaker
-    {"Most of my life I have been",
-     "intense and emotional, feeling both joy and sorrow more deeply than most.",
+    {"Most of my life I have been", "passionate about the things I care for, and deeply moved by them.",
      "easygoing and unhurried, happy to go along with other people's plans."},
     // 11: The Investigator, The Challenger
     {"When faced with a problem, I have usually",
      "stepped back to study it on my own\x97"
-     "I want to understand it before I act.",
+     "understanding it first and acting second.",
      "tackled it head-on and taken charge of putting it right at once."},
     // 12: The Loyalist, The Reformer
-    {"What has worried me most is", "that something might go wrong and catch me or my people unprepared.",
-     "that I might make a mistake or do something less well than it should be done."},
+    {"What has worried me most is", "that something might go wrong and find me unprepared.",
+     "that I might do something wrong or unfair without realising it."},
     // 13: The Helper, The Achiever
     {"What has driven me most is", "the wish to hear someone say, \"I could not have managed without you.\"",
-     "the wish to succeed and to show everyone what I am capable of."},
+     "the wish to succeed and to show what I am capable of."},
     // 14: The Individualist, The Enthusiast
     {"When life has disappointed me, I have",
-     "let myself feel it fully and taken the time to find out what it meant to me.",
-     "told myself \"never mind\" and turned quickly to something new and more cheerful."},
+     "let myself feel it fully and been open about it with the people close to me.",
+     "picked myself up quickly and thrown myself into the next plan."},
     // 15: The Investigator, The Reformer
     {"I have generally thought of myself as",
-     "a private, thoughtful person who knows a great deal about a few things.",
-     "a serious, principled person who likes things to be done right."},
+     "a private, thoughtful person with a deep knowledge of a few things.",
+     "a serious, careful person, keen to see things done properly."},
     // 16: The Loyalist, The Challenger
-    {"With people in authority, I have",
-     "given them my loyalty and hard work once they have earned my trust.",
-     "spoken openly as an equal and said what I thought, whatever their rank."},
+    {"With people in authority, I have", "been loyal and hard-working, though slow to trust them at first.",
+     "spoken my mind plainly, just as I would with anyone else."},
     // 17: The Peacemaker, The Helper
-    {"In my relationships, I have", "been accepting and easy to be with, letting others be who they are.",
-     "been generous with my care, always noticing what the other person needs."},
+    {"In my relationships, I have",
+     "been accepting and easy to be with, content to let things take their course.",
+     "put in most of the effort, always noticing what the other person needed."},
     // 18: The Achiever, The Individualist
-    {"I have cared most about", "succeeding at what I take on and making real progress towards my goals.",
-     "expressing what I really feel and finding a way of life that is my own."},
+    {"I have cared most about", "making real progress and having something to show for my efforts.",
+     "doing work that feels truly my own, even for less pay."},
     // 19: The Loyalist, The Enthusiast
-    {"When planning ahead, I have", "prepared for what could go wrong and made sure there was a plan B.",
-     "kept things open so I could jump at whatever new chances turned up."},
+    {"Looking ahead, I have", "made sure the people I love would be safe, whatever might go wrong.",
+     "kept my options open, ready to say yes to whatever new chances turned up."},
     // 20: The Helper, The Reformer
-    {"I have felt best about myself when I have",
-     "been needed by someone and known that I made a real difference to them.",
-     "done something properly, exactly as it should be done, by my own standards."},
+    {"I have felt best about myself when I have", "been needed by someone and known they could count on me.",
+     "done a job exactly right, down to the last detail."},
     // 21: The Challenger, The Achiever
-    {"When I have wanted something, I have",
-     "decided fast, gone straight for it and said plainly what I was after.",
-     "worked out the smartest way to get it and adapted my approach as I went."},
+    {"When I have wanted something, I have", "asked for it straight out and kept at it until I got it.",
+     "made a goal of it and enjoyed the chase almost as much as the prize."},
     // 22: The Investigator, The Peacemaker
     {"In a group, I have usually", "stayed a little apart, watching closely and forming my own view.",
      "gone along with what suited most people and helped everyone get on well."},
     // 23: The Loyalist, The Helper
-    {"I have found it hard to", "stop second-guessing a decision, even once people I trust have backed it.",
-     "shrug it off when the help I have given someone goes unthanked."},
+    {"I have found it hard to", "trust a new boss or colleague until I have seen where I stand with them.",
+     "accept it when a friend has turned to someone else for help instead of me."},
     // 24: The Enthusiast, The Challenger
-    {"My energy has mostly gone into", "trying new things, travelling and keeping life interesting.",
+    {"My energy has mostly gone into", "trying new things, meeting new people and keeping life interesting.",
      "taking charge and making big things happen on my own terms."},
     // 25: The Individualist, The Reformer
-    {"I have found it hard to", "shake off a low mood once it has taken hold of me, however hard I try.",
-     "hide my impatience when others work less carefully than I would."},
+    {"I have found it hard to", "feel that I truly belong, even among people who like me.",
+     "let other people do things their own way instead of the right way as I see it."},
     // 26: The Peacemaker, The Enthusiast
     {"What I have wanted most from life is",
-     "peace of mind, and a steady, comfortable life among people who get along.",
+     "peace of mind, and a steady, comfortable life among people at ease with one another.",
      "plenty of variety, fun and freedom, and always something new to look forward to."},
     // 27: The Loyalist, The Achiever
     {"What I have looked for in a job is",
      "security, a team I can rely on and a boss whose word I can trust.",
-     "the chance to grow, to move up and to prove what I can really do."},
+     "the chance to shine, and to move on to something bigger as soon as possible."},
     // 28: The Investigator, The Individualist
     {"When I have been upset, I have",
      "taken time alone to think it through and make sense of what happened.",
-     "felt it deeply\x97"
-     "and needed to express it in my own way, often through words or music."},
+     "let my feelings show and found my own way of putting them into words."},
     // 29: The Challenger, The Helper
     {"When someone close to me has been in trouble, I have",
-     "stepped in, taken charge and made sure they were protected.",
-     "dropped everything to comfort them and take care of them."},
+     "stood up for them and made sure nobody could take advantage of them.",
+     "organised whatever they needed, from meals to lifts, often without being asked."},
     // 30: The Enthusiast, The Reformer
-    {"A motto that could have been mine is", "\"say yes to life and make the most of every day.\"",
+    {"A motto I have lived by is", "\"say yes to life and make the most of every day.\"",
      "\"do it properly or not at all.\""},
     // 31: The Peacemaker, The Achiever
     {"When there has been tension around me, I have",
      "calmed things down and helped people listen to each other and find common ground.",
      "rallied everyone round the shared goal, so the work kept moving and the tension eased."},
     // 32: The Investigator, The Loyalist
-    {"", "I have needed a good deal of time alone to think, and I have guarded my privacy and my energy.",
-     "I have needed to know where I stand with people, and I have felt best with a solid, safe base."},
+    {"", "I have needed plenty of time to myself, and I have always been glad to give others theirs too.",
+     "I have needed clear expectations and a boss I could trust, and I have given loyalty in return."},
     // 33: The Individualist, The Challenger
     {"I have generally thought of myself as", "a sensitive, creative person with a rich inner life.",
-     "a strong, independent person who can handle whatever comes."},
+     "a strong, independent person, ready for whatever comes."},
     // 34: The Peacemaker, The Reformer
-    {"When something has gone wrong, I have",
-     "kept it in proportion and helped the people around me stay at ease.",
-     "put it right carefully and made sure it would not happen again."},
+    {"When something has gone wrong, I have", "stayed calm and kept everyone steady until it was sorted out.",
+     "owned up to my part in it at once\x97"
+     "even when nobody else would have known."},
     // 35: The Enthusiast, The Helper
-    {"Most of my life I have been", "an optimist, often with more plans and ideas than I have time for.",
-     "a giver, often busier with other people's needs than with my own."},
+    {"Most of my life I have been", "an optimist, quick to see possibilities and slow to dwell on problems.",
+     "a helper, quick to look after others and slow to look after myself."},
     // 36: The Achiever, The Investigator
-    {"I have generally thought of myself as", "a doer, happiest when I am setting goals and reaching them.",
+    {"I have generally thought of myself as", "a doer, full of energy and happiest with a goal to chase.",
      "a thinker, curious about how things work and why."},
 }};
 
