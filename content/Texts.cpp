@@ -13,12 +13,12 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "loyal to my friends through thick and thin, and quick to worry on their behalf."},
     // 2: The Challenger, The Peacemaker
     {"When I have disagreed with someone, I have usually",
-     "said plainly what I thought and stood my ground\x97"
+     "said plainly what I thought and argued my case\x97"
      "even when it made things tense for a while.",
-     "let the matter drop rather than argue, even when I was fairly sure I was right."},
+     "let it go for the sake of peace, even when I was fairly sure I was right."},
     // 3: The Achiever, The Reformer
     {"At work, what has mattered most to me is",
-     "getting results and keeping things moving, even if some details have had to wait.",
+     "getting results and keeping things moving, without fussing over every detail.",
      "getting every detail right, even if it has meant staying late to check my work."},
     // 4: The Investigator, The Enthusiast
     {"In my free time I have preferred",
@@ -33,16 +33,16 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "talked it over with friends I trust until I felt sure enough to go ahead.",
      "weighed every side calmly, even if it meant deciding later than planned."},
     // 7: The Challenger, The Reformer
-    {"When I have been in charge, I have", "made the hard calls quickly and expected everyone to keep up.",
-     "held everyone to the same fair rules, myself included, even when it slowed us down."},
+    {"When I have been in charge, I have", "made the hard calls quickly myself, rather than wait for everyone to agree.",
+     "checked everyone's work closely, my own included, and rarely let a mistake pass."},
     // 8: The Helper, The Investigator
-    {"With other people, I have usually", "made myself useful quickly, often before anyone had asked me to.",
+    {"With other people, I have usually", "been quick to make myself useful, often before anyone asked me to.",
      "been curious about them and asked plenty of questions before saying much about myself."},
     // 9: The Achiever, The Enthusiast
     {"What has driven me most is", "the wish to achieve something and be recognised for it.",
      "the wish to enjoy life to the full and try everything it has to offer."},
     // 10: The Individualist, The Peacemaker
-    {"Most of my life I have been", "passionate about the things I care for, and deeply moved by them.",
+    {"Most of my life I have been", "passionate about the things I care about, and deeply moved by them.",
      "easygoing and unhurried, happy to go along with other people's plans."},
     // 11: The Investigator, The Challenger
     {"When faced with a problem, I have usually",
@@ -50,19 +50,19 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "understanding it first and acting second.",
      "tackled it head-on and taken charge of putting it right at once."},
     // 12: The Loyalist, The Reformer
-    {"What has worried me most is", "that something might go wrong and find me unprepared.",
+    {"What has worried me most is", "that I might be caught unprepared if something went wrong.",
      "that I might do something wrong or unfair without realising it."},
     // 13: The Helper, The Achiever
-    {"What has driven me most is", "the wish to hear someone say, \"I could not have managed without you.\"",
+    {"What has driven me most is", "the wish to help, and to hear someone say, \"I couldn't have managed without you.\"",
      "the wish to succeed and to show what I am capable of."},
     // 14: The Individualist, The Enthusiast
     {"When life has disappointed me, I have",
-     "let myself feel it fully and been open about it with the people close to me.",
+     "let myself feel it fully and come out of it understanding myself better.",
      "picked myself up quickly and thrown myself into the next plan."},
     // 15: The Investigator, The Reformer
     {"I have generally thought of myself as",
      "a private, thoughtful person with a deep knowledge of a few things.",
-     "a serious, careful person, keen to see things done properly."},
+     "a serious, exacting person, hard to please and keen to see things done properly."},
     // 16: The Loyalist, The Challenger
     {"With people in authority, I have", "been loyal and hard-working, though slow to trust them at first.",
      "spoken my mind plainly, just as I would with anyone else."},
@@ -74,45 +74,46 @@ const std::array<QuestionText, 36> QuestionTexts{{
     {"I have cared most about", "making real progress and having something to show for my efforts.",
      "doing work that feels truly my own, even for less pay."},
     // 19: The Loyalist, The Enthusiast
-    {"Looking ahead, I have", "made sure the people I love would be safe, whatever might go wrong.",
-     "kept my options open, ready to say yes to whatever new chances turned up."},
+    {"When I have thought about the future, I have",
+     "worked out what might go wrong and made sure I had a plan B ready.",
+     "pictured all the exciting things that lay ahead and kept my options open."},
     // 20: The Helper, The Reformer
     {"I have felt best about myself when I have", "been needed by someone and known they could count on me.",
      "done a job exactly right, down to the last detail."},
     // 21: The Challenger, The Achiever
-    {"When I have wanted something, I have", "asked for it straight out and kept at it until I got it.",
+    {"When I have wanted something, I have", "asked for it straight out and worked hard until I got it.",
      "made a goal of it and enjoyed the chase almost as much as the prize."},
     // 22: The Investigator, The Peacemaker
     {"In a group, I have usually", "stayed a little apart, watching closely and forming my own view.",
      "gone along with what suited most people and helped everyone get on well."},
     // 23: The Loyalist, The Helper
     {"I have found it hard to", "trust a new boss or colleague until I have seen where I stand with them.",
-     "accept it when a friend has turned to someone else for help instead of me."},
+     "shrug it off when my help has gone unthanked."},
     // 24: The Enthusiast, The Challenger
-    {"My energy has mostly gone into", "trying new things, meeting new people and keeping life interesting.",
-     "taking charge and making big things happen on my own terms."},
+    {"My energy has mostly gone into", "trying new things, learning new skills and keeping life interesting.",
+     "taking charge and making big things happen, even when it has meant going it alone."},
     // 25: The Individualist, The Reformer
     {"I have found it hard to", "feel that I truly belong, even among people who like me.",
-     "let other people do things their own way instead of the right way as I see it."},
+     "forgive myself for even a small mistake."},
     // 26: The Peacemaker, The Enthusiast
     {"What I have wanted most from life is",
      "peace of mind, and a steady, comfortable life among people at ease with one another.",
-     "plenty of variety, fun and freedom, and always something new to look forward to."},
+     "plenty of variety and freedom, with nothing to tie me down for long."},
     // 27: The Loyalist, The Achiever
     {"What I have looked for in a job is",
-     "security, a team I can rely on and a boss whose word I can trust.",
+     "security, a team I could rely on and a boss whose word I could trust.",
      "the chance to shine, and to move on to something bigger as soon as possible."},
     // 28: The Investigator, The Individualist
     {"When I have been upset, I have",
      "taken time alone to think it through and make sense of what happened.",
-     "let my feelings show and found my own way of putting them into words."},
+     "let my feelings show and tried to put them into words of my own."},
     // 29: The Challenger, The Helper
     {"When someone close to me has been in trouble, I have",
      "stood up for them and made sure nobody could take advantage of them.",
      "organised whatever they needed, from meals to lifts, often without being asked."},
     // 30: The Enthusiast, The Reformer
     {"A motto I have lived by is", "\"say yes to life and make the most of every day.\"",
-     "\"do it properly or not at all.\""},
+     "\"if a thing is worth doing, it is worth doing properly.\""},
     // 31: The Peacemaker, The Achiever
     {"When there has been tension around me, I have",
      "calmed things down and helped people listen to each other and find common ground.",
@@ -122,13 +123,13 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "I have needed clear expectations and a boss I could trust, and I have given loyalty in return."},
     // 33: The Individualist, The Challenger
     {"I have generally thought of myself as", "a sensitive, creative person with a rich inner life.",
-     "a strong, independent person, ready for whatever comes."},
+     "a strong, independent person who has never liked being told what to do."},
     // 34: The Peacemaker, The Reformer
     {"When something has gone wrong, I have", "stayed calm and kept everyone steady until it was sorted out.",
      "owned up to my part in it at once\x97"
      "even when nobody else would have known."},
     // 35: The Enthusiast, The Helper
-    {"Most of my life I have been", "an optimist, quick to see possibilities and slow to dwell on problems.",
+    {"Most of my life I have been", "an optimist, full of ideas, with more plans than I have ever had time for.",
      "a helper, quick to look after others and slow to look after myself."},
     // 36: The Achiever, The Investigator
     {"I have generally thought of myself as", "a doer, full of energy and happiest with a goal to chase.",
