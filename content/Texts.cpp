@@ -30,7 +30,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "someone with a keen eye for beauty and a style all my own."},
     // 6: The Loyalist, The Peacemaker
     {"When a decision has been hard for me, I have",
-     "talked it over with friends I trust until I felt sure enough to go ahead.",
+     "talked it over with friends I trusted until I felt sure enough to go ahead.",
      "weighed every side calmly, even if it meant deciding later than planned."},
     // 7: The Challenger, The Reformer
     {"When I have been in charge, I have", "made the hard calls quickly myself, rather than wait for everyone to agree.",
@@ -57,7 +57,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "the wish to succeed and to show what I am capable of."},
     // 14: The Individualist, The Enthusiast
     {"When life has disappointed me, I have",
-     "let myself feel it fully and come out of it understanding myself better.",
+     "let myself feel the disappointment fully and come out of it knowing myself better.",
      "picked myself up quickly and thrown myself into the next plan."},
     // 15: The Investigator, The Reformer
     {"I have generally thought of myself as",
@@ -112,15 +112,15 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "stood up for them and made sure nobody could take advantage of them.",
      "organised whatever they needed, from meals to lifts, often without being asked."},
     // 30: The Enthusiast, The Reformer
-    {"A motto I have lived by is", "\"say yes to life and make the most of every day.\"",
-     "\"if a thing is worth doing, it is worth doing properly.\""},
+    {"A motto I have lived by is", "\"Say yes to life and make the most of every day.\"",
+     "\"If a thing is worth doing, it is worth doing properly.\""},
     // 31: The Peacemaker, The Achiever
     {"When there has been tension around me, I have",
      "calmed things down and helped people listen to each other and find common ground.",
-     "rallied everyone round the shared goal, so the work kept moving and the tension eased."},
+     "rallied everyone round the shared goal, so the work kept moving and things settled down."},
     // 32: The Investigator, The Loyalist
     {"", "I have needed plenty of time to myself, and I have always been glad to give others theirs too.",
-     "I have needed clear expectations and a boss I could trust, and I have given loyalty in return."},
+     "I have needed clear expectations and a manager I could trust, and I have been loyal in return."},
     // 33: The Individualist, The Challenger
     {"I have generally thought of myself as", "a sensitive, creative person with a rich inner life.",
      "a strong, independent person who has never liked being told what to do."},
