@@ -19,11 +19,11 @@ const std::array<QuestionText, 36> QuestionTexts{{
     // 3: The Achiever, The Reformer
     {"At work, what has mattered most to me is",
      "getting results and keeping things moving, without fussing over every detail.",
-     "getting every detail right, even if it has meant staying late to check my work."},
+     "getting every detail right, even if it has meant staying late to check everything twice."},
     // 4: The Investigator, The Enthusiast
     {"In my free time I have preferred",
      "to dig into one subject on my own and get to know it through and through.",
-     "to fill my days with new plans, outings and people, with something always going on."},
+     "to fill it with new plans, outings and people, and always have something going on."},
     // 5: The Helper, The Individualist
     {"Most of my life I have been",
      "the first to turn up with soup and advice when a friend was ill, whether asked or not.",
@@ -33,16 +33,16 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "talked it over with friends I trusted until I felt sure enough to go ahead.",
      "weighed every side calmly, even if it meant deciding later than planned."},
     // 7: The Challenger, The Reformer
-    {"When I have been in charge, I have", "made the hard calls quickly myself, rather than wait for everyone to agree.",
+    {"When I have been in charge, I have", "made the hard calls quickly and taken the blame myself when they went wrong.",
      "checked everyone's work closely, my own included, and rarely let a mistake pass."},
     // 8: The Helper, The Investigator
     {"With other people, I have usually", "been quick to make myself useful, often before anyone asked me to.",
      "been curious about them and asked plenty of questions before saying much about myself."},
     // 9: The Achiever, The Enthusiast
-    {"What has driven me most is", "the wish to achieve something and be recognised for it.",
+    {"What has driven me most is", "the wish to set myself goals and reach them, one after another.",
      "the wish to enjoy life to the full and try everything it has to offer."},
     // 10: The Individualist, The Peacemaker
-    {"Most of my life I have been", "passionate about the things I care about, and deeply moved by them.",
+    {"Most of my life I have been", "passionate and intense, feeling both joy and hurt more deeply than most.",
      "easygoing and unhurried, happy to go along with other people's plans."},
     // 11: The Investigator, The Challenger
     {"When faced with a problem, I have usually",
@@ -50,19 +50,19 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "understanding it first and acting second.",
      "tackled it head-on and taken charge of putting it right at once."},
     // 12: The Loyalist, The Reformer
-    {"What has worried me most is", "that I might be caught unprepared if something went wrong.",
+    {"What has worried me most is", "that I might be caught unprepared and let down the people relying on me.",
      "that I might do something wrong or unfair without realising it."},
     // 13: The Helper, The Achiever
     {"What has driven me most is", "the wish to help, and to hear someone say, \"I couldn't have managed without you.\"",
      "the wish to succeed and to show what I am capable of."},
     // 14: The Individualist, The Enthusiast
     {"When life has disappointed me, I have",
-     "let myself feel the disappointment fully and come out of it knowing myself better.",
+     "been honest about how much it hurt, and come out of it knowing myself better.",
      "picked myself up quickly and thrown myself into the next plan."},
     // 15: The Investigator, The Reformer
     {"I have generally thought of myself as",
-     "a private, thoughtful person with a deep knowledge of a few things.",
-     "a serious, exacting person, hard to please and keen to see things done properly."},
+     "a private, reflective person who likes to know a subject better than anyone.",
+     "a serious, conscientious person, keen to see things done properly."},
     // 16: The Loyalist, The Challenger
     {"With people in authority, I have", "been loyal and hard-working, though slow to trust them at first.",
      "spoken my mind plainly, just as I would with anyone else."},
@@ -72,7 +72,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "put in most of the effort, always noticing what the other person needed."},
     // 18: The Achiever, The Individualist
     {"I have cared most about", "making real progress and having something to show for my efforts.",
-     "doing work that feels truly my own, even for less pay."},
+     "doing work that felt truly my own, even if it paid less."},
     // 19: The Loyalist, The Enthusiast
     {"When I have thought about the future, I have",
      "worked out what might go wrong and made sure I had a plan B ready.",
@@ -84,35 +84,35 @@ const std::array<QuestionText, 36> QuestionTexts{{
     {"When I have wanted something, I have", "asked for it straight out and worked hard until I got it.",
      "made a goal of it and enjoyed the chase almost as much as the prize."},
     // 22: The Investigator, The Peacemaker
-    {"In a group, I have usually", "stayed a little apart, watching closely and forming my own view.",
+    {"In a group, I have usually", "listened more than I talked, and noticed what others had missed.",
      "gone along with what suited most people and helped everyone get on well."},
     // 23: The Loyalist, The Helper
-    {"I have found it hard to", "trust a new boss or colleague until I have seen where I stand with them.",
+    {"I have found it hard to", "trust a new boss or colleague until I knew where I stood with them.",
      "shrug it off when my help has gone unthanked."},
     // 24: The Enthusiast, The Challenger
     {"My energy has mostly gone into", "trying new things, learning new skills and keeping life interesting.",
-     "taking charge and making big things happen, even when it has meant going it alone."},
+     "taking on big challenges and standing up to anyone who treated people unfairly."},
     // 25: The Individualist, The Reformer
     {"I have found it hard to", "feel that I truly belong, even among people who like me.",
      "forgive myself for even a small mistake."},
     // 26: The Peacemaker, The Enthusiast
     {"What I have wanted most from life is",
-     "peace of mind, and a steady, comfortable life among people at ease with one another.",
+     "peace of mind, and a steady, comfortable home among people at ease with one another.",
      "plenty of variety and freedom, with nothing to tie me down for long."},
     // 27: The Loyalist, The Achiever
     {"What I have looked for in a job is",
      "security, a team I could rely on and a boss whose word I could trust.",
-     "the chance to shine, and to move on to something bigger as soon as possible."},
+     "the chance to prove myself, take on more and move up quickly."},
     // 28: The Investigator, The Individualist
     {"When I have been upset, I have",
      "taken time alone to think it through and make sense of what happened.",
-     "let my feelings show and tried to put them into words of my own."},
+     "let my feelings show and tried to put them into words."},
     // 29: The Challenger, The Helper
     {"When someone close to me has been in trouble, I have",
      "stood up for them and made sure nobody could take advantage of them.",
      "organised whatever they needed, from meals to lifts, often without being asked."},
     // 30: The Enthusiast, The Reformer
-    {"A motto I have lived by is", "\"Say yes to life and make the most of every day.\"",
+    {"A motto I have lived by is", "\"Say yes to every new chance and learn as you go.\"",
      "\"If a thing is worth doing, it is worth doing properly.\""},
     // 31: The Peacemaker, The Achiever
     {"When there has been tension around me, I have",
@@ -126,14 +126,14 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "a strong, independent person who has never liked being told what to do."},
     // 34: The Peacemaker, The Reformer
     {"When something has gone wrong, I have", "stayed calm and kept everyone steady until it was sorted out.",
-     "owned up to my part in it at once\x97"
-     "even when nobody else would have known."},
+     "set things right myself, step by step\x97"
+     "and made sure it could not happen again."},
     // 35: The Enthusiast, The Helper
     {"Most of my life I have been", "an optimist, full of ideas, with more plans than I have ever had time for.",
      "a helper, quick to look after others and slow to look after myself."},
     // 36: The Achiever, The Investigator
     {"I have generally thought of myself as", "a doer, full of energy and happiest with a goal to chase.",
-     "a thinker, curious about how things work and why."},
+     "a thinker, curious about how things work and good at working out why."},
 }};
 
 // Each description is one paragraph that the windows wrap: it must fit 305 by 161 pixels in the results
