@@ -9,8 +9,8 @@ namespace Content {
 // wrap to two lines in the 449-pixel statement label. The comment names the types of the two statements.
 const std::array<QuestionText, 36> QuestionTexts{{
     // 1: The Individualist, The Loyalist
-    {"Most of my life I have been", "keen to give my work and my surroundings a personal, original touch.",
-     "loyal to my friends through thick and thin, and quick to worry on their behalf."},
+    {"Most of my life I have been", "true to my own feelings and my own style, even when it set me apart from others.",
+     "loyal to my friends through thick and thin, and quick to worry about what could go wrong."},
     // 2: The Challenger, The Peacemaker
     {"When I have disagreed with someone, I have usually",
      "said plainly what I thought and argued my case\x97"
@@ -23,7 +23,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
     // 4: The Investigator, The Enthusiast
     {"In my free time I have preferred",
      "to dig into one subject on my own and get to know it through and through.",
-     "to fill it with new plans, outings and people, and always have something going on."},
+     "to keep busy with new plans, outings and people, with something always going on."},
     // 5: The Helper, The Individualist
     {"Most of my life I have been",
      "the first to turn up with soup and advice when a friend was ill, whether asked or not.",
@@ -33,11 +33,11 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "talked it over with friends I trusted until I felt sure enough to go ahead.",
      "weighed every side calmly, even if it meant deciding later than planned."},
     // 7: The Challenger, The Reformer
-    {"When I have been in charge, I have", "made the hard calls quickly and taken the blame myself when they went wrong.",
+    {"When I have been in charge, I have", "made the hard calls myself and stood by them, even when people disagreed.",
      "checked everyone's work closely, my own included, and rarely let a mistake pass."},
     // 8: The Helper, The Investigator
     {"With other people, I have usually", "been quick to make myself useful, often before anyone asked me to.",
-     "been curious about them and asked plenty of questions before saying much about myself."},
+     "been curious and asked plenty of questions before saying much about myself."},
     // 9: The Achiever, The Enthusiast
     {"What has driven me most is", "the wish to set myself goals and reach them, one after another.",
      "the wish to enjoy life to the full and try everything it has to offer."},
@@ -50,7 +50,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "understanding it first and acting second.",
      "tackled it head-on and taken charge of putting it right at once."},
     // 12: The Loyalist, The Reformer
-    {"What has worried me most is", "that I might be caught unprepared and let down the people relying on me.",
+    {"What has worried me most is", "that I might be caught unprepared and fail the people relying on me.",
      "that I might do something wrong or unfair without realising it."},
     // 13: The Helper, The Achiever
     {"What has driven me most is", "the wish to help, and to hear someone say, \"I couldn't have managed without you.\"",
@@ -61,7 +61,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "picked myself up quickly and thrown myself into the next plan."},
     // 15: The Investigator, The Reformer
     {"I have generally thought of myself as",
-     "a private, reflective person who likes to know a subject better than anyone.",
+     "a private, reflective person, keen to know a subject better than anyone.",
      "a serious, conscientious person, keen to see things done properly."},
     // 16: The Loyalist, The Challenger
     {"With people in authority, I have", "been loyal and hard-working, though slow to trust them at first.",
@@ -78,13 +78,13 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "worked out what might go wrong and made sure I had a plan B ready.",
      "pictured all the exciting things that lay ahead and kept my options open."},
     // 20: The Helper, The Reformer
-    {"I have felt best about myself when I have", "been needed by someone and known they could count on me.",
+    {"I have felt best about myself when I have", "helped someone who needed me and known they could count on me.",
      "done a job exactly right, down to the last detail."},
     // 21: The Challenger, The Achiever
     {"When I have wanted something, I have", "asked for it straight out and worked hard until I got it.",
      "made a goal of it and enjoyed the chase almost as much as the prize."},
     // 22: The Investigator, The Peacemaker
-    {"In a group, I have usually", "listened more than I talked, and noticed what others had missed.",
+    {"In a group, I have usually", "listened more than I talked, and quietly formed my own view.",
      "gone along with what suited most people and helped everyone get on well."},
     // 23: The Loyalist, The Helper
     {"I have found it hard to", "trust a new boss or colleague until I knew where I stood with them.",
@@ -93,8 +93,8 @@ const std::array<QuestionText, 36> QuestionTexts{{
     {"My energy has mostly gone into", "trying new things, learning new skills and keeping life interesting.",
      "taking on big challenges and standing up to anyone who treated people unfairly."},
     // 25: The Individualist, The Reformer
-    {"I have found it hard to", "feel that I truly belong, even among people who like me.",
-     "forgive myself for even a small mistake."},
+    {"I have found it hard to", "feel that I truly belonged, even among people who liked me.",
+     "let a small mistake go, whether it was mine or someone else's."},
     // 26: The Peacemaker, The Enthusiast
     {"What I have wanted most from life is",
      "peace of mind, and a steady, comfortable home among people at ease with one another.",
@@ -117,7 +117,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
     // 31: The Peacemaker, The Achiever
     {"When there has been tension around me, I have",
      "calmed things down and helped people listen to each other and find common ground.",
-     "rallied everyone round the shared goal, so the work kept moving and things settled down."},
+     "rallied everyone round our shared goal and made sure each person's part was seen."},
     // 32: The Investigator, The Loyalist
     {"", "I have needed plenty of time to myself, and I have always been glad to give others theirs too.",
      "I have needed clear expectations and a manager I could trust, and I have been loyal in return."},
@@ -126,14 +126,14 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "a strong, independent person who has never liked being told what to do."},
     // 34: The Peacemaker, The Reformer
     {"When something has gone wrong, I have", "stayed calm and kept everyone steady until it was sorted out.",
-     "set things right myself, step by step\x97"
-     "and made sure it could not happen again."},
+     "rolled up my sleeves and put it right\x97"
+     "and made sure nobody else had to carry the blame."},
     // 35: The Enthusiast, The Helper
     {"Most of my life I have been", "an optimist, full of ideas, with more plans than I have ever had time for.",
      "a helper, quick to look after others and slow to look after myself."},
     // 36: The Achiever, The Investigator
     {"I have generally thought of myself as", "a doer, full of energy and happiest with a goal to chase.",
-     "a thinker, curious about how things work and good at working out why."},
+     "a thinker, curious about how things work and good at figuring out why."},
 }};
 
 // Each description is one paragraph that the windows wrap: it must fit 305 by 161 pixels in the results
