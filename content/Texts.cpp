@@ -9,7 +9,7 @@ namespace Content {
 // wrap to two lines in the 449-pixel statement label. The comment names the types of the two statements.
 const std::array<QuestionText, 36> QuestionTexts{{
     // 1: The Individualist, The Loyalist
-    {"Most of my life I have been", "true to my own feelings and my own style, even when it set me apart from others.",
+    {"Most of my life I have been", "full of original ideas, and happiest when I could give things a personal touch.",
      "loyal to my friends through thick and thin, and quick to worry about what could go wrong."},
     // 2: The Challenger, The Peacemaker
     {"When I have disagreed with someone, I have usually",
@@ -58,7 +58,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
     // 14: The Individualist, The Enthusiast
     {"When life has disappointed me, I have",
      "been honest about how much it hurt, and come out of it knowing myself better.",
-     "picked myself up quickly and thrown myself into the next plan."},
+     "told myself not to dwell on it and rushed on to the next plan."},
     // 15: The Investigator, The Reformer
     {"I have generally thought of myself as",
      "a private, reflective person, keen to know a subject better than anyone.",
@@ -94,7 +94,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "taking on big challenges and standing up to anyone who treated people unfairly."},
     // 25: The Individualist, The Reformer
     {"I have found it hard to", "feel that I truly belonged, even among people who liked me.",
-     "let a small mistake go, whether it was mine or someone else's."},
+     "let others do things their own way when I could see a better one."},
     // 26: The Peacemaker, The Enthusiast
     {"What I have wanted most from life is",
      "peace of mind, and a steady, comfortable home among people at ease with one another.",
@@ -113,7 +113,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "organised whatever they needed, from meals to lifts, often without being asked."},
     // 30: The Enthusiast, The Reformer
     {"A motto I have lived by is", "\"Say yes to every new chance and learn as you go.\"",
-     "\"If a thing is worth doing, it is worth doing properly.\""},
+     "\"Better to do one thing perfectly than many things badly.\""},
     // 31: The Peacemaker, The Achiever
     {"When there has been tension around me, I have",
      "calmed things down and helped people listen to each other and find common ground.",
@@ -130,10 +130,10 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "and made sure nobody else had to carry the blame."},
     // 35: The Enthusiast, The Helper
     {"Most of my life I have been", "an optimist, full of ideas, with more plans than I have ever had time for.",
-     "a helper, quick to look after others and slow to look after myself."},
+     "a helper, always ready to drop everything for a friend."},
     // 36: The Achiever, The Investigator
     {"I have generally thought of myself as", "a doer, full of energy and happiest with a goal to chase.",
-     "a thinker, curious about how things work and good at figuring out why."},
+     "a thinker, curious about how things work and quick to solve problems."},
 }};
 
 // Each description is one paragraph that the windows wrap: it must fit 305 by 161 pixels in the results
