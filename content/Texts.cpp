@@ -10,7 +10,7 @@ namespace Content {
 const std::array<QuestionText, 36> QuestionTexts{{
     // 1: The Individualist, The Loyalist
     {"Most of my life I have been", "full of original ideas, and happiest when I could give things a personal touch.",
-     "loyal to my friends through thick and thin, and quick to worry about what could go wrong."},
+     "loyal to my friends through thick and thin, and always alert to what could go wrong for them."},
     // 2: The Challenger, The Peacemaker
     {"When I have disagreed with someone, I have usually",
      "said plainly what I thought and argued my case\x97"
@@ -26,7 +26,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "to keep busy with new plans, outings and people, with something always going on."},
     // 5: The Helper, The Individualist
     {"Most of my life I have been",
-     "the first to turn up with soup and advice when a friend was ill, whether asked or not.",
+     "the first to turn up with soup when a friend was ill, often before anyone had asked.",
      "someone with a keen eye for beauty and a style all my own."},
     // 6: The Loyalist, The Peacemaker
     {"When a decision has been hard for me, I have",
@@ -34,7 +34,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "weighed every side calmly, even if it meant deciding later than planned."},
     // 7: The Challenger, The Reformer
     {"When I have been in charge, I have", "made the hard calls myself and stood by them, even when people disagreed.",
-     "checked everyone's work closely, my own included, and rarely let a mistake pass."},
+     "set high standards, for myself first, and checked the work closely."},
     // 8: The Helper, The Investigator
     {"With other people, I have usually", "been quick to make myself useful, often before anyone asked me to.",
      "been curious and asked plenty of questions before saying much about myself."},
@@ -57,8 +57,8 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "the wish to succeed and to show what I am capable of."},
     // 14: The Individualist, The Enthusiast
     {"When life has disappointed me, I have",
-     "been honest about how much it hurt, and come out of it knowing myself better.",
-     "told myself not to dwell on it and rushed on to the next plan."},
+     "let myself feel it fully, and come out of it knowing myself better.",
+     "looked on the bright side and moved straight on to the next plan."},
     // 15: The Investigator, The Reformer
     {"I have generally thought of myself as",
      "a private, reflective person, keen to know a subject better than anyone.",
@@ -76,7 +76,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
     // 19: The Loyalist, The Enthusiast
     {"When I have thought about the future, I have",
      "worked out what might go wrong and made sure I had a plan B ready.",
-     "pictured all the exciting things that lay ahead and kept my options open."},
+     "pictured all the exciting things that might lie ahead and kept my options open."},
     // 20: The Helper, The Reformer
     {"I have felt best about myself when I have", "helped someone who needed me and known they could count on me.",
      "done a job exactly right, down to the last detail."},
@@ -88,13 +88,13 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "gone along with what suited most people and helped everyone get on well."},
     // 23: The Loyalist, The Helper
     {"I have found it hard to", "trust a new boss or colleague until I knew where I stood with them.",
-     "shrug it off when my help has gone unthanked."},
+     "stop giving, even when someone has started to take me for granted."},
     // 24: The Enthusiast, The Challenger
     {"My energy has mostly gone into", "trying new things, learning new skills and keeping life interesting.",
-     "taking on big challenges and standing up to anyone who treated people unfairly."},
+     "taking on big challenges and pushing hard to make them happen my way."},
     // 25: The Individualist, The Reformer
     {"I have found it hard to", "feel that I truly belonged, even among people who liked me.",
-     "let others do things their own way when I could see a better one."},
+     "let a mistake go, even a small one, whether it was mine or someone else's."},
     // 26: The Peacemaker, The Enthusiast
     {"What I have wanted most from life is",
      "peace of mind, and a steady, comfortable home among people at ease with one another.",
@@ -119,15 +119,15 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "calmed things down and helped people listen to each other and find common ground.",
      "rallied everyone round our shared goal and made sure each person's part was seen."},
     // 32: The Investigator, The Loyalist
-    {"", "I have needed plenty of time to myself, and I have always been glad to give others theirs too.",
+    {"", "I have needed plenty of time to myself, and I have always been happy to allow others the same.",
      "I have needed clear expectations and a manager I could trust, and I have been loyal in return."},
     // 33: The Individualist, The Challenger
     {"I have generally thought of myself as", "a sensitive, creative person with a rich inner life.",
      "a strong, independent person who has never liked being told what to do."},
     // 34: The Peacemaker, The Reformer
     {"When something has gone wrong, I have", "stayed calm and kept everyone steady until it was sorted out.",
-     "rolled up my sleeves and put it right\x97"
-     "and made sure nobody else had to carry the blame."},
+     "owned up to my part in it and put it right properly\x97"
+     "down to the last detail."},
     // 35: The Enthusiast, The Helper
     {"Most of my life I have been", "an optimist, full of ideas, with more plans than I have ever had time for.",
      "a helper, always ready to drop everything for a friend."},
