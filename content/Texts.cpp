@@ -13,8 +13,8 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "loyal to my friends through thick and thin, and always alert to what could go wrong for them."},
     // 2: The Challenger, The Peacemaker
     {"When I have disagreed with someone, I have usually",
-     "said plainly what I thought and argued my case\x97"
-     "even when it made things tense for a while.",
+     "said plainly what I thought\x97"
+     "people have always known where they stood with me.",
      "let it go for the sake of peace, even when I was fairly sure I was right."},
     // 3: The Achiever, The Reformer
     {"At work, what has mattered most to me is",
@@ -26,7 +26,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "to keep busy with new plans, outings and people, with something always going on."},
     // 5: The Helper, The Individualist
     {"Most of my life I have been",
-     "the first to turn up with soup when a friend was ill, often before anyone had asked.",
+     "the first to turn up with soup when a friend was ill, and happy to be needed.",
      "someone with a keen eye for beauty and a style all my own."},
     // 6: The Loyalist, The Peacemaker
     {"When a decision has been hard for me, I have",
@@ -42,7 +42,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
     {"What has driven me most is", "the wish to set myself goals and reach them, one after another.",
      "the wish to enjoy life to the full and try everything it has to offer."},
     // 10: The Individualist, The Peacemaker
-    {"Most of my life I have been", "passionate and intense, feeling both joy and hurt more deeply than most.",
+    {"Most of my life I have been", "passionate and intense, putting my whole heart into whatever I cared about.",
      "easygoing and unhurried, happy to go along with other people's plans."},
     // 11: The Investigator, The Challenger
     {"When faced with a problem, I have usually",
@@ -84,17 +84,17 @@ const std::array<QuestionText, 36> QuestionTexts{{
     {"When I have wanted something, I have", "asked for it straight out and worked hard until I got it.",
      "made a goal of it and enjoyed the chase almost as much as the prize."},
     // 22: The Investigator, The Peacemaker
-    {"In a group, I have usually", "listened more than I talked, and quietly formed my own view.",
+    {"In a group, I have usually", "listened more than I talked, and noticed a lot about the people around me.",
      "gone along with what suited most people and helped everyone get on well."},
     // 23: The Loyalist, The Helper
     {"I have found it hard to", "trust a new boss or colleague until I knew where I stood with them.",
-     "stop giving, even when someone has started to take me for granted."},
+     "ask for help myself, even when I badly needed it."},
     // 24: The Enthusiast, The Challenger
     {"My energy has mostly gone into", "trying new things, learning new skills and keeping life interesting.",
      "taking on big challenges and pushing hard to make them happen my way."},
     // 25: The Individualist, The Reformer
     {"I have found it hard to", "feel that I truly belonged, even among people who liked me.",
-     "let a mistake go, even a small one, whether it was mine or someone else's."},
+     "work alongside people who did things differently from me."},
     // 26: The Peacemaker, The Enthusiast
     {"What I have wanted most from life is",
      "peace of mind, and a steady, comfortable home among people at ease with one another.",
@@ -117,7 +117,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
     // 31: The Peacemaker, The Achiever
     {"When there has been tension around me, I have",
      "calmed things down and helped people listen to each other and find common ground.",
-     "rallied everyone round our shared goal and made sure each person's part was seen."},
+     "rallied the team round our shared goal and made sure everyone's part was noticed."},
     // 32: The Investigator, The Loyalist
     {"", "I have needed plenty of time to myself, and I have always been happy to allow others the same.",
      "I have needed clear expectations and a manager I could trust, and I have been loyal in return."},
@@ -125,9 +125,9 @@ const std::array<QuestionText, 36> QuestionTexts{{
     {"I have generally thought of myself as", "a sensitive, creative person with a rich inner life.",
      "a strong, independent person who has never liked being told what to do."},
     // 34: The Peacemaker, The Reformer
-    {"When something has gone wrong, I have", "stayed calm and kept everyone steady until it was sorted out.",
-     "owned up to my part in it and put it right properly\x97"
-     "down to the last detail."},
+    {"When something has gone wrong, I have", "kept a cool head and got everyone working calmly together until it was sorted out.",
+     "owned up to my part in it and set it right\x97"
+     "carefully, step by step."},
     // 35: The Enthusiast, The Helper
     {"Most of my life I have been", "an optimist, full of ideas, with more plans than I have ever had time for.",
      "a helper, always ready to drop everything for a friend."},
