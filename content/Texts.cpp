@@ -27,7 +27,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
     // 5: The Helper, The Individualist
     {"Most of my life I have been",
      "the first to turn up with soup when a friend was ill, and happy to be needed.",
-     "someone with a keen eye for beauty and a style all my own."},
+     "someone who has found beauty and meaning in things others passed by."},
     // 6: The Loyalist, The Peacemaker
     {"When a decision has been hard for me, I have",
      "talked it over with friends I trusted until I felt sure enough to go ahead.",
@@ -43,7 +43,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "the wish to enjoy life to the full and try everything it has to offer."},
     // 10: The Individualist, The Peacemaker
     {"Most of my life I have been", "passionate and intense, putting my whole heart into whatever I cared about.",
-     "easygoing and unhurried, happy to go along with other people's plans."},
+     "easygoing and steady, hard to rattle and easy to get along with."},
     // 11: The Investigator, The Challenger
     {"When faced with a problem, I have usually",
      "stepped back to study it on my own\x97"
@@ -87,7 +87,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
     {"In a group, I have usually", "listened more than I talked, and noticed a lot about the people around me.",
      "gone along with what suited most people and helped everyone get on well."},
     // 23: The Loyalist, The Helper
-    {"I have found it hard to", "trust a new boss or colleague until I knew where I stood with them.",
+    {"I have found it hard to", "trust a new boss or colleague until they had proved they were reliable.",
      "ask for help myself, even when I badly needed it."},
     // 24: The Enthusiast, The Challenger
     {"My energy has mostly gone into", "trying new things, learning new skills and keeping life interesting.",
