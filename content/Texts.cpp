@@ -51,7 +51,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "tackled it head-on and taken charge of putting it right at once."},
     // 12: The Loyalist, The Reformer
     {"What has worried me most is", "that I might be caught unprepared and fail the people relying on me.",
-     "that I might do something wrong or unfair without realising it."},
+     "that I might treat someone unfairly without realising it."},
     // 13: The Helper, The Achiever
     {"What has driven me most is", "the wish to help, and to hear someone say, \"I couldn't have managed without you.\"",
      "the wish to succeed and to show what I am capable of."},
