@@ -109,7 +109,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "let my feelings show and tried to put them into words."},
     // 29: The Challenger, The Helper
     {"When someone close to me has been in trouble, I have",
-     "stood up for them and made sure nobody could take advantage of them.",
+     "been at their side at once, ready to fight their corner against anyone.",
      "organised whatever they needed, from meals to lifts, often without being asked."},
     // 30: The Enthusiast, The Reformer
     {"A motto I have lived by is", "\"Say yes to every new chance and learn as you go.\"",
