@@ -14,7 +14,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
     // 2: The Challenger, The Peacemaker
     {"When I have disagreed with someone, I have usually",
      "said plainly what I thought\x97"
-     "people have always known where they stood with me.",
+     "people have known where they stood with me.",
      "let it go for the sake of peace, even when I was fairly sure I was right."},
     // 3: The Achiever, The Reformer
     {"At work, what has mattered most to me is",
@@ -27,14 +27,14 @@ const std::array<QuestionText, 36> QuestionTexts{{
     // 5: The Helper, The Individualist
     {"Most of my life I have been",
      "the first to turn up with soup when a friend was ill, and happy to be needed.",
-     "someone who has found beauty and meaning in things others passed by."},
+     "someone who found beauty and meaning where others saw none."},
     // 6: The Loyalist, The Peacemaker
     {"When a decision has been hard for me, I have",
      "talked it over with friends I trusted until I felt sure enough to go ahead.",
      "weighed every side calmly, even if it meant deciding later than planned."},
     // 7: The Challenger, The Reformer
     {"When I have been in charge, I have", "made the hard calls myself and stood by them, even when people disagreed.",
-     "set high standards, for myself first, and checked the work closely."},
+     "set high standards, starting with my own, and checked the team's work closely."},
     // 8: The Helper, The Investigator
     {"With other people, I have usually", "been quick to make myself useful, often before anyone asked me to.",
      "been curious and asked plenty of questions before saying much about myself."},
@@ -43,7 +43,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "the wish to enjoy life to the full and try everything it has to offer."},
     // 10: The Individualist, The Peacemaker
     {"Most of my life I have been", "passionate and intense, putting my whole heart into whatever I cared about.",
-     "easygoing and steady, hard to rattle and easy to get along with."},
+     "easygoing and steady, hard to rattle and pleasant to be around."},
     // 11: The Investigator, The Challenger
     {"When faced with a problem, I have usually",
      "stepped back to study it on my own\x97"
@@ -61,7 +61,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "looked on the bright side and moved straight on to the next plan."},
     // 15: The Investigator, The Reformer
     {"I have generally thought of myself as",
-     "a private, reflective person, keen to know a subject better than anyone.",
+     "a private, reflective person, keen to know my subjects better than anyone.",
      "a serious, conscientious person, keen to see things done properly."},
     // 16: The Loyalist, The Challenger
     {"With people in authority, I have", "been loyal and hard-working, though slow to trust them at first.",
@@ -78,7 +78,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "worked out what might go wrong and made sure I had a plan B ready.",
      "pictured all the exciting things that might lie ahead and kept my options open."},
     // 20: The Helper, The Reformer
-    {"I have felt best about myself when I have", "helped someone who needed me and known they could count on me.",
+    {"I have felt best about myself when I have", "been there for someone who needed me, and known they could count on me.",
      "done a job exactly right, down to the last detail."},
     // 21: The Challenger, The Achiever
     {"When I have wanted something, I have", "asked for it straight out and worked hard until I got it.",
@@ -88,10 +88,10 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "gone along with what suited most people and helped everyone get on well."},
     // 23: The Loyalist, The Helper
     {"I have found it hard to", "trust a new boss or colleague until they had proved they were reliable.",
-     "ask for help myself, even when I badly needed it."},
+     "ask anyone for help, even when I badly needed it."},
     // 24: The Enthusiast, The Challenger
     {"My energy has mostly gone into", "trying new things, learning new skills and keeping life interesting.",
-     "taking on big challenges and pushing hard to make them happen my way."},
+     "taking on big challenges and pushing hard to see them through my way."},
     // 25: The Individualist, The Reformer
     {"I have found it hard to", "feel that I truly belonged, even among people who liked me.",
      "work alongside people who did things differently from me."},
@@ -117,7 +117,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
     // 31: The Peacemaker, The Achiever
     {"When there has been tension around me, I have",
      "calmed things down and helped people listen to each other and find common ground.",
-     "rallied the team round our shared goal and made sure everyone's part was noticed."},
+     "rallied people round a common goal and made sure everyone's part was noticed."},
     // 32: The Investigator, The Loyalist
     {"", "I have needed plenty of time to myself, and I have always been happy to allow others the same.",
      "I have needed clear expectations and a manager I could trust, and I have been loyal in return."},
