@@ -87,7 +87,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
     {"In a group, I have usually", "listened more than I talked, and noticed a lot about the people around me.",
      "gone along with what suited most people and helped everyone get on well."},
     // 23: The Loyalist, The Helper
-    {"I have found it hard to", "trust a new boss or colleague until they had proved they were reliable.",
+    {"I have found it hard to", "open up to new people until I felt sure I could trust them.",
      "ask anyone for help, even when I badly needed it."},
     // 24: The Enthusiast, The Challenger
     {"My energy has mostly gone into", "trying new things, learning new skills and keeping life interesting.",
