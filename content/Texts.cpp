@@ -22,7 +22,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "getting every detail right, even if it has meant staying late to check everything twice."},
     // 4: The Investigator, The Enthusiast
     {"In my free time I have preferred",
-     "to dig into one subject on my own and get to know it through and through.",
+     "to dig into one subject on my own and get to know it inside out.",
      "to keep busy with new plans, outings and people, with something always going on."},
     // 5: The Helper, The Individualist
     {"Most of my life I have been",
@@ -34,7 +34,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "weighed every side calmly, even if it meant deciding later than planned."},
     // 7: The Challenger, The Reformer
     {"When I have been in charge, I have", "made the hard calls myself and stood by them, even when people disagreed.",
-     "set high standards, starting with my own, and checked the team's work closely."},
+     "set high standards, starting with myself, and checked the team's work closely."},
     // 8: The Helper, The Investigator
     {"With other people, I have usually", "been quick to make myself useful, often before anyone asked me to.",
      "been curious and asked plenty of questions before saying much about myself."},
@@ -61,7 +61,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "looked on the bright side and moved straight on to the next plan."},
     // 15: The Investigator, The Reformer
     {"I have generally thought of myself as",
-     "a private, reflective person, keen to know my subjects better than anyone.",
+     "a private, reflective person, keen to know my field better than anyone else.",
      "a serious, conscientious person, keen to see things done properly."},
     // 16: The Loyalist, The Challenger
     {"With people in authority, I have", "been loyal and hard-working, though slow to trust them at first.",
@@ -78,11 +78,11 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "worked out what might go wrong and made sure I had a plan B ready.",
      "pictured all the exciting things that might lie ahead and kept my options open."},
     // 20: The Helper, The Reformer
-    {"I have felt best about myself when I have", "been there for someone who needed me, and known they could count on me.",
+    {"I have felt best about myself when I have", "been there for someone who knew they could count on me.",
      "done a job exactly right, down to the last detail."},
     // 21: The Challenger, The Achiever
     {"When I have wanted something, I have", "asked for it straight out and worked hard until I got it.",
-     "made a goal of it and enjoyed the chase almost as much as the prize."},
+     "made it my goal and enjoyed the chase almost as much as the prize."},
     // 22: The Investigator, The Peacemaker
     {"In a group, I have usually", "listened more than I talked, and noticed a lot about the people around me.",
      "gone along with what suited most people and helped everyone get on well."},
@@ -91,7 +91,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "ask anyone for help, even when I badly needed it."},
     // 24: The Enthusiast, The Challenger
     {"My energy has mostly gone into", "trying new things, learning new skills and keeping life interesting.",
-     "taking on big challenges and pushing hard to see them through my way."},
+     "taking on big challenges and pushing hard to see them through on my own terms."},
     // 25: The Individualist, The Reformer
     {"I have found it hard to", "feel that I truly belonged, even among people who liked me.",
      "work alongside people who did things differently from me."},
@@ -105,7 +105,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "the chance to prove myself, take on more and move up quickly."},
     // 28: The Investigator, The Individualist
     {"When I have been upset, I have",
-     "taken time alone to think it through and make sense of what happened.",
+     "taken time alone to think things through and make sense of what had happened.",
      "let my feelings show and tried to put them into words."},
     // 29: The Challenger, The Helper
     {"When someone close to me has been in trouble, I have",
