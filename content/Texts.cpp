@@ -78,7 +78,7 @@ const std::array<QuestionText, 36> QuestionTexts{{
      "worked out what might go wrong and made sure I had a plan B ready.",
      "pictured all the exciting things that might lie ahead and kept my options open."},
     // 20: The Helper, The Reformer
-    {"I have felt best about myself when I have", "been there for someone who knew they could count on me.",
+    {"I have felt best about myself when I have", "helped someone who needed me and known I had made a real difference.",
      "done a job exactly right, down to the last detail."},
     // 21: The Challenger, The Achiever
     {"When I have wanted something, I have", "asked for it straight out and worked hard until I got it.",
