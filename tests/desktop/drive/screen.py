@@ -12,11 +12,14 @@ from .x11 import Rect
 
 
 class X11:
-    def __init__(self, reader):
-        self.reader = reader
+    """SCALE is the program's own scale factor: Qt gives its places in pixels of that scale."""
+
+    def __init__(self, reader, scale=1):
+        self.reader, self.scale = reader, scale
 
     def place(self, obj):
-        return extents(obj)
+        box = extents(obj)
+        return Rect(box.left * self.scale, box.top * self.scale, box.width * self.scale, box.height * self.scale)
 
     def click(self, obj, button=1):
         x11.click(*self.place(obj).centre(), button)
