@@ -82,10 +82,13 @@ class Reader:
             pyatspi.Registry.registerEventListener(self._listen, *HEARD)
             self.listening = True
 
-    def close(self):
+    def stop_listening(self):
         if self.listening:
             pyatspi.Registry.deregisterEventListener(self._listen, *HEARD)
             self.listening = False
+
+    def close(self):
+        self.stop_listening()
 
     def _application(self):
         for app in pyatspi.Registry.getDesktop(0):

@@ -44,7 +44,7 @@ class Weston:
         self.weston = self.debug = None
         self.output = None  # its output's window on the X desktop
         self.proto = f"{work}/proto.log"
-        self.since = 0  # where the protocol of the program's run begins in proto.log
+        self.since = 0  # where the protocol of the program's run begins in proto.log, in bytes
 
     def start(self):
         # A configuration of its own, so the desktop does not depend on the machine's weston.ini.
@@ -83,10 +83,12 @@ class Weston:
 
     def program_started(self):
         """Marks where a fresh program's protocol begins."""
-        self.since = len(self._protocol(0))
+        self.since = os.path.getsize(self.proto)
 
-    def _protocol(self, since=None):
-        return x11.read(self.proto).splitlines()[self.since if since is None else since:]
+    def _protocol(self):
+        with open(self.proto, "rb") as log:
+            log.seek(self.since)
+            return log.read().decode(errors="replace").splitlines()
 
     def views(self):
         """The program's mapped surfaces (a session's only windows and menus: weston's own panel and
