@@ -140,11 +140,15 @@ class Reader:
 
     def until(self, condition, message, seconds=WAIT):
         """CONDITION's first true value, the events handed on meanwhile; a Failure once the
-        program has ended."""
+        program has ended or left the bus."""
+        # Once the program has gone, its objects cannot describe what was waited for.
         def check():
             if not self.running():
-                raise Failure(f"the program ended while waiting: {message() if callable(message) else message}")
-            return condition()
+                raise Failure("the program ended")
+            try:
+                return condition()
+            except GLib.Error as error:  # the program left the bus, as it does when it ends
+                raise Failure(f"the program stopped answering on the accessibility bus: {error.message}") from None
         return until(check, seconds, message, pump=self.pump)
 
     def mark(self):
