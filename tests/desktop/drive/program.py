@@ -14,7 +14,7 @@ import subprocess
 from dataclasses import dataclass, field
 
 from . import processes
-from .wait import Failure, until
+from .wait import Failure
 
 HERE = os.path.dirname(os.path.realpath(__file__))
 
