@@ -51,12 +51,13 @@ OneBased<KeyRow, QuestionCount> MakeKey()
 
 const OneBased<KeyRow, QuestionCount> ScoringKey = MakeKey();
 
-void BuildQuestions(QuestionBank& bank)
+std::string English(const Content::Message& message) { return std::string(message.Text()); }
+
+void BuildQuestions(QuestionBank& bank, const Wording& wording)
 {
     for (int n = 1; n <= QuestionCount; ++n) {
         const Content::QuestionText& text = Content::QuestionTexts.at(static_cast<std::size_t>(n - 1));
-        bank[n] =
-            std::make_unique<Question>(n, ScoringKey[n].TypeA, ScoringKey[n].TypeB, std::string(text.Stem),
-                                       std::string(text.TextA), std::string(text.TextB));
+        bank[n] = std::make_unique<Question>(n, ScoringKey[n].TypeA, ScoringKey[n].TypeB, wording(text.Stem),
+                                             wording(text.TextA), wording(text.TextB));
     }
 }

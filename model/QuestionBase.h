@@ -1,7 +1,10 @@
 // One questionnaire item with its answer state, and the bank of 36 items with its scoring key.
 #pragma once
 
+#include "content/Texts.h"
 #include "model/OneBased.h"
+
+#include <functional>
 
 #include <memory>
 #include <string>
@@ -41,5 +44,10 @@ extern const OneBased<KeyRow, QuestionCount> ScoringKey;
 
 using QuestionBank = OneBased<std::unique_ptr<Question>, QuestionCount>;
 
+// A built-in text in the language the program speaks: the English source untouched, or the window
+// layer's translation of it.
+using Wording = std::function<std::string(const Content::Message&)>;
+std::string English(const Content::Message& message);
+
 // Fills entries 1 to 36 in rising order from the key and the built-in wording.
-void BuildQuestions(QuestionBank& bank);
+void BuildQuestions(QuestionBank& bank, const Wording& wording = English);

@@ -11,18 +11,12 @@ TypeDescript::TypeDescript(int Number, std::string Name, std::string Description
 {
 }
 
-void BuildTypeDescriptions(TypeCatalogue& catalogue)
+void BuildTypeDescriptions(TypeCatalogue& catalogue, const Wording& wording)
 {
     for (int n = 1; n <= TypeCount; ++n) {
         const Content::TypeText& text = Content::TypeTexts.at(static_cast<std::size_t>(n - 1));
-        catalogue[n] =
-            std::make_unique<TypeDescript>(n, std::string(text.Name), std::string(text.Description));
+        catalogue[n] = std::make_unique<TypeDescript>(n, wording(text.Name), wording(text.Description));
     }
-}
-
-std::string TypeHeading(const TypeDescript& type)
-{
-    return "Type " + std::to_string(type.Number) + ", " + type.Name;
 }
 
 int ClampType(int type) { return std::clamp(type, 1, TypeCount); }

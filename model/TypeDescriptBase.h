@@ -19,10 +19,7 @@ public:
 using TypeCatalogue = OneBased<std::unique_ptr<TypeDescript>, TypeCount>;
 
 // Fills entries 1 to 9 in rising order from the built-in names and descriptions.
-void BuildTypeDescriptions(TypeCatalogue& catalogue);
-
-// "Type 4, The Individualist": how both windows head a description.
-std::string TypeHeading(const TypeDescript& type);
+void BuildTypeDescriptions(TypeCatalogue& catalogue, const Wording& wording = English);
 
 // Clamps a type number into 1 to 9, as every reader of the catalogue does before use.
 int ClampType(int type);

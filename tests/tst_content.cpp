@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr char EmDash = '\x97';
+constexpr std::string_view EmDash = "\u2014";
 constexpr int QuestionWithoutStem = 32;
 
 QByteArray Bytes(std::string_view text)
@@ -37,6 +37,20 @@ bool StartsWithPronounI(std::string_view text)
     return text.size() >= 2 && text[0] == 'I' && (text[1] == ' ' || text[1] == '\'');
 }
 
+// The lines of a text broken by hand.
+std::vector<std::string_view> Lines(const Content::Message& message)
+{
+    std::vector<std::string_view> lines;
+    std::string_view rest = message.Text();
+    for (;;) {
+        const std::size_t end = rest.find('\n');
+        lines.push_back(rest.substr(0, end));
+        if (end == std::string_view::npos)
+            return lines;
+        rest.remove_prefix(end + 1);
+    }
+}
+
 // One entry for every built-in text, named so that a failure says which one.
 struct NamedText {
     QByteArray Name;
@@ -48,24 +62,25 @@ std::vector<NamedText> AllTexts()
     std::vector<NamedText> texts;
     for (int n = 1; n <= 36; ++n) {
         const QByteArray q = "question " + QByteArray::number(n);
-        texts.push_back({q + " stem", QuestionAt(n).Stem});
-        texts.push_back({q + " first statement", QuestionAt(n).TextA});
-        texts.push_back({q + " second statement", QuestionAt(n).TextB});
+        texts.push_back({q + " stem", QuestionAt(n).Stem.Text()});
+        texts.push_back({q + " first statement", QuestionAt(n).TextA.Text()});
+        texts.push_back({q + " second statement", QuestionAt(n).TextB.Text()});
     }
     for (std::size_t i = 0; i < Content::TypeTexts.size(); ++i) {
         const QByteArray t = "type " + QByteArray::number(static_cast<int>(i + 1));
-        texts.push_back({t + " name", Content::TypeTexts[i].Name});
-        texts.push_back({t + " description", Content::TypeTexts[i].Description});
+        texts.push_back({t + " name", Content::TypeTexts[i].Name.Text()});
+        texts.push_back({t + " description", Content::TypeTexts[i].Description.Text()});
     }
-    const auto addLines = [&texts](const char* name, const auto& lines) {
+    const auto addLines = [&texts](const char* name, const Content::Message& text) {
+        const std::vector<std::string_view> lines = Lines(text);
         for (std::size_t i = 0; i < lines.size(); ++i)
             texts.push_back(
                 {QByteArray(name) + " line " + QByteArray::number(static_cast<int>(i + 1)), lines[i]});
     };
-    addLines("instructions", Content::InstructionsLines);
-    addLines("different ways", Content::DifferentWaysLines);
-    addLines("about", Content::AboutLines);
-    addLines("results note", Content::ResultsNoteLines);
+    addLines("instructions", Content::InstructionsText);
+    addLines("different ways", Content::DifferentWaysText);
+    addLines("about", Content::AboutText);
+    addLines("results note", Content::ResultsNoteText);
     return texts;
 }
 
@@ -73,8 +88,8 @@ std::vector<std::string_view> Statements()
 {
     std::vector<std::string_view> all;
     for (const Content::QuestionText& q : Content::QuestionTexts) {
-        all.push_back(q.TextA);
-        all.push_back(q.TextB);
+        all.push_back(q.TextA.Text());
+        all.push_back(q.TextB.Text());
     }
     return all;
 }
@@ -101,8 +116,8 @@ class TextsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void everyByteIsPrintableWindows1252_data();
-    void everyByteIsPrintableWindows1252();
+    void everyCharacterIsPrintable_data();
+    void everyCharacterIsPrintable();
     void typeNamesAreExact_data();
     void typeNamesAreExact();
     void descriptionFollowsThePattern_data();
@@ -121,25 +136,27 @@ private slots:
     void resultsNoteIsTwoParagraphs();
 };
 
-void TextsTest::everyByteIsPrintableWindows1252_data()
+void TextsTest::everyCharacterIsPrintable_data()
 {
     QTest::addColumn<QByteArray>("text");
     for (const NamedText& t : AllTexts())
         QTest::newRow(t.Name.constData()) << Bytes(t.Text);
 }
 
-// Plain ASCII plus the em dash and the copyright sign: a UTF-8 sequence pasted in, a tab or a line
-// break would show as garbage or break the layout of the window that shows the text.
-void TextsTest::everyByteIsPrintableWindows1252()
+// Plain ASCII plus the em dash and the copyright sign, in UTF-8: any other character pasted in, a
+// tab or a stray line break would show as something unexpected or break the layout of its window.
+void TextsTest::everyCharacterIsPrintable()
 {
     QFETCH(QByteArray, text);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const bool allowed = (byte >= 0x20 && byte <= 0x7E) || byte == 0x97 || byte == 0xA9;
-        QVERIFY2(allowed, qPrintable(QStringLiteral("byte 0x%1 at offset %2 in \"%3\"")
-                                         .arg(byte, 2, 16, QLatin1Char('0'))
+    const QString decoded = QString::fromUtf8(text);
+    QVERIFY2(decoded.toUtf8() == text, "not valid UTF-8");
+    for (qsizetype i = 0; i < decoded.size(); ++i) {
+        const char16_t c = decoded[i].unicode();
+        const bool allowed = (c >= 0x20 && c <= 0x7E) || c == 0x2014 || c == 0xA9;
+        QVERIFY2(allowed, qPrintable(QStringLiteral("character U+%1 at %2 in \"%3\"")
+                                         .arg(c, 4, 16, QLatin1Char('0'))
                                          .arg(i)
-                                         .arg(QString::fromLatin1(text))));
+                                         .arg(decoded)));
     }
 }
 
@@ -158,7 +175,7 @@ void TextsTest::typeNamesAreExact()
 {
     QFETCH(int, type);
     QFETCH(QByteArray, name);
-    QCOMPARE(Bytes(Content::TypeTexts.at(static_cast<std::size_t>(type - 1)).Name), name);
+    QCOMPARE(Bytes(Content::TypeTexts.at(static_cast<std::size_t>(type - 1)).Name.Text()), name);
 }
 
 void TextsTest::descriptionFollowsThePattern_data()
@@ -180,7 +197,8 @@ void TextsTest::descriptionFollowsThePattern()
     QFETCH(int, type);
     QFETCH(int, length);
     QFETCH(QByteArray, plural);
-    const QByteArray text = Bytes(Content::TypeTexts.at(static_cast<std::size_t>(type - 1)).Description);
+    const QByteArray text =
+        Bytes(Content::TypeTexts.at(static_cast<std::size_t>(type - 1)).Description.Text());
 
     QCOMPARE(text.size(), length);
 
@@ -190,7 +208,7 @@ void TextsTest::descriptionFollowsThePattern()
     QVERIFY2(first.size() >= 26 && first.size() <= 38,
              qPrintable("first sentence is " + QString::number(first.size()) + " characters: " + first));
     static const QRegularExpression characterisation(QStringLiteral("^The [a-z-]+, [a-z-]+ type\\.$"));
-    QVERIFY2(characterisation.match(QString::fromLatin1(first)).hasMatch(),
+    QVERIFY2(characterisation.match(QString::fromUtf8(first)).hasMatch(),
              qPrintable("first sentence is not \"The x, y type.\": " + first));
 
     QVERIFY2(text.mid(firstEnd + 2).startsWith(plural + ' '),
@@ -216,7 +234,7 @@ void TextsTest::stemOpensAFirstPersonSentence_data()
     QTest::addColumn<QByteArray>("stem");
     for (int n = 1; n <= 36; ++n)
         if (n != QuestionWithoutStem)
-            QTest::addRow("question %d", n) << Bytes(QuestionAt(n).Stem);
+            QTest::addRow("question %d", n) << Bytes(QuestionAt(n).Stem.Text());
 }
 
 void TextsTest::stemOpensAFirstPersonSentence()
@@ -228,7 +246,7 @@ void TextsTest::stemOpensAFirstPersonSentence()
     QVERIFY2(!stem.contains("  "), "holds a double blank");
 
     static const QRegularExpression firstPerson(QStringLiteral("\\b(I|me|my|My|mine)\\b"));
-    QVERIFY2(firstPerson.match(QString::fromLatin1(stem)).hasMatch(),
+    QVERIFY2(firstPerson.match(QString::fromUtf8(stem)).hasMatch(),
              qPrintable("not in the first person: " + stem));
 }
 
@@ -239,8 +257,8 @@ void TextsTest::statementEndsItsStem_data()
     QTest::addColumn<QByteArray>("other");
     for (int n = 1; n <= 36; ++n) {
         const Content::QuestionText& q = QuestionAt(n);
-        QTest::addRow("question %d first", n) << n << Bytes(q.TextA) << Bytes(q.TextB);
-        QTest::addRow("question %d second", n) << n << Bytes(q.TextB) << Bytes(q.TextA);
+        QTest::addRow("question %d first", n) << n << Bytes(q.TextA.Text()) << Bytes(q.TextB.Text());
+        QTest::addRow("question %d second", n) << n << Bytes(q.TextB.Text()) << Bytes(q.TextA.Text());
     }
 }
 
@@ -251,13 +269,13 @@ void TextsTest::statementEndsItsStem()
     QFETCH(int, question);
     QFETCH(QByteArray, statement);
     QFETCH(QByteArray, other);
-    const QString shown = QString::fromLatin1(statement);
+    const QString shown = QString::fromUtf8(statement);
 
-    QVERIFY2(statement.size() >= 7 && statement.size() <= 94,
-             qPrintable("length " + QString::number(statement.size()) + ": " + shown));
+    // Lengths in characters: the em dash takes three bytes.
+    QVERIFY2(shown.size() >= 7 && shown.size() <= 94,
+             qPrintable("length " + QString::number(shown.size()) + ": " + shown));
     if (question == QuestionWithoutStem) {
-        QVERIFY2(statement.size() == 94,
-                 qPrintable("length " + QString::number(statement.size()) + ": " + shown));
+        QVERIFY2(shown.size() == 94, qPrintable("length " + QString::number(shown.size()) + ": " + shown));
         QVERIFY2(IsUpper(statement.front()),
                  qPrintable("a whole sentence must begin with a capital: " + shown));
     } else {
@@ -272,7 +290,7 @@ void TextsTest::statementEndsItsStem()
     QVERIFY2(statement != other, "both statements of the question are the same");
 }
 
-void TextsTest::questionThirtyTwoHasNoStem() { QVERIFY(QuestionAt(QuestionWithoutStem).Stem.empty()); }
+void TextsTest::questionThirtyTwoHasNoStem() { QVERIFY(QuestionAt(QuestionWithoutStem).Stem.Text().empty()); }
 
 // Several questions share an opening: the 35 stems have 28 different texts.
 void TextsTest::thirtyFiveStemsHaveTwentyEightTexts()
@@ -280,9 +298,9 @@ void TextsTest::thirtyFiveStemsHaveTwentyEightTexts()
     std::set<std::string_view> distinct;
     int stems = 0;
     for (const Content::QuestionText& q : Content::QuestionTexts)
-        if (!q.Stem.empty()) {
+        if (!q.Stem.Text().empty()) {
             ++stems;
-            distinct.insert(q.Stem);
+            distinct.insert(q.Stem.Text());
         }
     QCOMPARE(stems, 35);
     QCOMPARE(static_cast<int>(distinct.size()), 28);
@@ -304,10 +322,11 @@ void TextsTest::threeStatementsHoldAnEmDashWithoutBlanks()
         if (at == std::string_view::npos)
             continue;
         ++withDash;
-        const QString shown = QString::fromLatin1(Bytes(s));
-        QVERIFY2(at > 0 && at + 1 < s.size(), qPrintable("em dash at an end: " + shown));
-        QVERIFY2(s[at - 1] != ' ' && s[at + 1] != ' ', qPrintable("blank beside the em dash: " + shown));
-        QVERIFY2(s.find(EmDash, at + 1) == std::string_view::npos, qPrintable("two em dashes: " + shown));
+        const QString shown = QString::fromUtf8(Bytes(s));
+        const std::size_t after = at + EmDash.size();
+        QVERIFY2(at > 0 && after < s.size(), qPrintable("em dash at an end: " + shown));
+        QVERIFY2(s[at - 1] != ' ' && s[after] != ' ', qPrintable("blank beside the em dash: " + shown));
+        QVERIFY2(s.find(EmDash, after) == std::string_view::npos, qPrintable("two em dashes: " + shown));
     }
     QCOMPARE(withDash, 3);
 }
@@ -315,10 +334,10 @@ void TextsTest::threeStatementsHoldAnEmDashWithoutBlanks()
 // A one-word heading with a colon, then three paragraphs separated by empty lines.
 void TextsTest::instructionsAreAHeadingAndThreeParagraphs()
 {
-    const auto& lines = Content::InstructionsLines;
+    const std::vector<std::string_view> lines = Lines(Content::InstructionsText);
     static const QRegularExpression heading(QStringLiteral("^[A-Za-z]+:$"));
-    QVERIFY2(heading.match(QString::fromLatin1(Bytes(lines[0]))).hasMatch(),
-             qPrintable("heading line: " + QString::fromLatin1(Bytes(lines[0]))));
+    QVERIFY2(heading.match(QString::fromUtf8(Bytes(lines[0]))).hasMatch(),
+             qPrintable("heading line: " + QString::fromUtf8(Bytes(lines[0]))));
 
     const std::vector<std::string_view> body(lines.begin() + 1, lines.end());
     QVERIFY2(std::none_of(body.begin(), body.end(), [](std::string_view l) { return l == " "; }),
@@ -336,7 +355,7 @@ void TextsTest::instructionsAreAHeadingAndThreeParagraphs()
 // Two paragraphs, a line introducing the list, and seven points of view, the separators holding a blank.
 void TextsTest::differentWaysAreTwoParagraphsAndAList()
 {
-    const auto& lines = Content::DifferentWaysLines;
+    const std::vector<std::string_view> lines = Lines(Content::DifferentWaysText);
     std::vector<std::size_t> separators;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         QVERIFY2(!lines[i].empty(), qPrintable("line " + QString::number(i + 1) + " is empty, not a blank"));
@@ -377,7 +396,7 @@ void TextsTest::differentWaysAreTwoParagraphsAndAList()
 
 void TextsTest::aboutTextHasItsLinesInPlace()
 {
-    const auto& lines = Content::AboutLines;
+    const std::vector<std::string_view> lines = Lines(Content::AboutText);
     QCOMPARE(Bytes(lines[0]), QByteArray("Orvane Sampler v1.0, August 2009"));
 
     const std::set<std::size_t> emptyLines = {1, 7, 10, 11, 15};
@@ -397,7 +416,8 @@ void TextsTest::aboutTextHasItsLinesInPlace()
 
 void TextsTest::resultsNoteIsTwoParagraphs()
 {
-    const auto& lines = Content::ResultsNoteLines;
+    const std::vector<std::string_view> lines = Lines(Content::ResultsNoteText);
+    QCOMPARE(static_cast<int>(lines.size()), 3);
     QVERIFY(!lines[0].empty());
     QVERIFY(lines[1].empty());
     QVERIFY(!lines[2].empty());

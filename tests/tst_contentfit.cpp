@@ -1,6 +1,10 @@
-// The fit of the built-in texts in the windows that show them: each text is measured in the font and the
-// fixed area of its label or text box, wrapped the way a word-wrapped label lays out plain text.
+// The fit of the built-in texts in the windows that show them, in English and in every translation: each
+// text is measured in the font and the fixed area of its label or text box, wrapped the way a word-wrapped
+// label lays out plain text. A translation that does not fit is shortened; the windows do not grow.
 #include "content/Texts.h"
+#include "ui/Translation.h"
+#include "windows/Orvane_Type_Descriptions.h"
+#include "windows/Wording.h"
 
 #include <QApplication>
 #include <QFont>
@@ -12,27 +16,28 @@
 
 namespace {
 
-// Our texts are Windows-1252: ASCII plus the em dash and the copyright sign.
-QString FromWindows1252(std::string_view text)
+// English first, then every language the program carries.
+std::vector<std::string> Languages()
 {
-    QString result;
-    result.reserve(static_cast<qsizetype>(text.size()));
-    for (char c : text) {
-        switch (static_cast<unsigned char>(c)) {
-        case 0x97: result += QChar(0x2014); break;
-        case 0xA9: result += QChar(0x00A9); break;
-        default: result += QLatin1Char(c);
-        }
-    }
-    return result;
+    std::vector<std::string> languages{"en"};
+    for (const std::string& language : ui::AvailableLanguages())
+        languages.push_back(language);
+    return languages;
 }
 
-template <std::size_t N> QString Joined(const std::array<std::string_view, N>& lines)
+QString Shown(const Content::Message& message) { return QString::fromStdString(Translated(message)); }
+
+QStringList ShownLines(const Content::Message& message)
 {
-    QStringList list;
-    for (std::string_view line : lines)
-        list << FromWindows1252(line);
-    return list.join(QLatin1Char('\n'));
+    QStringList lines;
+    for (const std::string& line : TranslatedLines(message))
+        lines << QString::fromStdString(line);
+    return lines;
+}
+
+QByteArray Row(const std::string& language, const QByteArray& name)
+{
+    return QByteArray::fromStdString(language) + ": " + name;
 }
 
 QFont Font(const char* family, int pixels, bool bold = false)
@@ -55,8 +60,8 @@ int WrappedLines(const QFont& font, int width, const QString& text)
 
 QString Heading(int type)
 {
-    return QStringLiteral("Type %1, ").arg(type) +
-           FromWindows1252(Content::TypeTexts.at(static_cast<std::size_t>(type - 1)).Name);
+    const Content::TypeText& text = Content::TypeTexts.at(static_cast<std::size_t>(type - 1));
+    return QString::fromStdString(TypeHeading(TypeDescript(type, Translated(text.Name), {})));
 }
 
 // The statement label is 449 pixels wide and 25 high: room for two lines of Verdana at 11 pixels.
@@ -75,16 +80,44 @@ private slots:
     void descriptionFitsItsBox();
     void headingFitsOnOneLine_data();
     void headingFitsOnOneLine();
+    void resultsNoteFitsItsBox_data();
     void resultsNoteFitsItsBox();
     void aboutLineFitsUnwrapped_data();
     void aboutLineFitsUnwrapped();
+    void aboutTextFitsItsBox_data();
     void aboutTextFitsItsBox();
     void instructionsLineFitsUnwrapped_data();
     void instructionsLineFitsUnwrapped();
     void differentWaysLineFitsUnwrapped_data();
     void differentWaysLineFitsUnwrapped();
+    void differentWaysTextFitsItsBox_data();
     void differentWaysTextFitsItsBox();
+
+private:
+    // Rows of a text broken by hand: one per line, or the whole text, in every language.
+    static void EachLine(const Content::Message& message);
+    static void WholeText(const Content::Message& message);
 };
+
+void TextsFitTest::EachLine(const Content::Message& message)
+{
+    QTest::addColumn<QString>("line");
+    for (const std::string& language : Languages()) {
+        ui::UseLanguage(language);
+        const QStringList lines = ShownLines(message);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QTest::newRow(Row(language, "line " + QByteArray::number(i + 1))) << lines[i];
+    }
+}
+
+void TextsFitTest::WholeText(const Content::Message& message)
+{
+    QTest::addColumn<QString>("text");
+    for (const std::string& language : Languages()) {
+        ui::UseLanguage(language);
+        QTest::newRow(Row(language, "whole text")) << ShownLines(message).join(QLatin1Char('\n'));
+    }
+}
 
 void TextsFitTest::initTestCase()
 {
@@ -96,10 +129,15 @@ void TextsFitTest::initTestCase()
 void TextsFitTest::statementWrapsToTwoLines_data()
 {
     QTest::addColumn<QString>("statement");
-    for (std::size_t i = 0; i < Content::QuestionTexts.size(); ++i) {
-        const int n = static_cast<int>(i + 1);
-        QTest::addRow("question %d first", n) << FromWindows1252(Content::QuestionTexts[i].TextA);
-        QTest::addRow("question %d second", n) << FromWindows1252(Content::QuestionTexts[i].TextB);
+    for (const std::string& language : Languages()) {
+        ui::UseLanguage(language);
+        for (std::size_t i = 0; i < Content::QuestionTexts.size(); ++i) {
+            const QByteArray n = QByteArray::number(static_cast<int>(i + 1));
+            QTest::newRow(Row(language, "question " + n + " first"))
+                << Shown(Content::QuestionTexts[i].TextA);
+            QTest::newRow(Row(language, "question " + n + " second"))
+                << Shown(Content::QuestionTexts[i].TextB);
+        }
     }
 }
 
@@ -116,21 +154,25 @@ void TextsFitTest::statementWrapsToTwoLines()
 
 void TextsFitTest::descriptionFitsItsBox_data()
 {
-    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<QSize>("box");
-    for (int n = 1; n <= 9; ++n) {
-        QTest::addRow("type %d in the results window", n) << n << QSize(305, 161);
-        QTest::addRow("type %d in the type descriptions window", n) << n << QSize(289, 169);
+    for (const std::string& language : Languages()) {
+        ui::UseLanguage(language);
+        for (int n = 1; n <= 9; ++n) {
+            const QString text = Shown(Content::TypeTexts.at(static_cast<std::size_t>(n - 1)).Description);
+            const QByteArray type = "type " + QByteArray::number(n);
+            QTest::newRow(Row(language, type + " in the results window")) << text << QSize(305, 161);
+            QTest::newRow(Row(language, type + " in the type descriptions window"))
+                << text << QSize(289, 169);
+        }
     }
 }
 
 // Neither window scrolls its description, so a paragraph taller than the label loses its last lines.
 void TextsFitTest::descriptionFitsItsBox()
 {
-    QFETCH(int, type);
+    QFETCH(QString, text);
     QFETCH(QSize, box);
-    const QString text =
-        FromWindows1252(Content::TypeTexts.at(static_cast<std::size_t>(type - 1)).Description);
     const QRect rect = WrappedRect(Font("Verdana", 11), box.width(), text);
     QVERIFY2(rect.width() <= box.width() && rect.height() <= box.height(),
              qPrintable(QStringLiteral("needs %1 by %2").arg(rect.width()).arg(rect.height())));
@@ -138,37 +180,38 @@ void TextsFitTest::descriptionFitsItsBox()
 
 void TextsFitTest::headingFitsOnOneLine_data()
 {
-    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("heading");
     QTest::addColumn<int>("pixels");
-    for (int n = 1; n <= 9; ++n) {
-        QTest::addRow("type %d in the type descriptions window", n) << n << 16;
-        QTest::addRow("type %d in the results window", n) << n << 11;
+    for (const std::string& language : Languages()) {
+        ui::UseLanguage(language);
+        for (int n = 1; n <= 9; ++n) {
+            const QByteArray type = "type " + QByteArray::number(n);
+            QTest::newRow(Row(language, type + " in the type descriptions window")) << Heading(n) << 16;
+            QTest::newRow(Row(language, type + " in the results window")) << Heading(n) << 11;
+        }
     }
 }
 
 // Both heading labels are 297 pixels wide and do not wrap.
 void TextsFitTest::headingFitsOnOneLine()
 {
-    QFETCH(int, type);
+    QFETCH(QString, heading);
     QFETCH(int, pixels);
-    const QString heading = Heading(type);
     const int width = QFontMetrics(Font("Verdana", pixels, true)).horizontalAdvance(heading);
     QVERIFY2(width <= 297, qPrintable(heading + " needs " + QString::number(width) + " pixels"));
 }
 
+void TextsFitTest::resultsNoteFitsItsBox_data() { WholeText(Content::ResultsNoteText); }
+
 void TextsFitTest::resultsNoteFitsItsBox()
 {
-    const QRect rect = WrappedRect(Font("Verdana", 11), 313, Joined(Content::ResultsNoteLines));
+    QFETCH(QString, text);
+    const QRect rect = WrappedRect(Font("Verdana", 11), 313, text);
     QVERIFY2(rect.width() <= 313 && rect.height() <= 137,
              qPrintable(QStringLiteral("needs %1 by %2").arg(rect.width()).arg(rect.height())));
 }
 
-void TextsFitTest::aboutLineFitsUnwrapped_data()
-{
-    QTest::addColumn<QString>("line");
-    for (std::size_t i = 0; i < Content::AboutLines.size(); ++i)
-        QTest::addRow("line %d", static_cast<int>(i + 1)) << FromWindows1252(Content::AboutLines[i]);
-}
+void TextsFitTest::aboutLineFitsUnwrapped_data() { EachLine(Content::AboutText); }
 
 // Each line is centred on its own; one wrapped in two would no longer be centred as written.
 void TextsFitTest::aboutLineFitsUnwrapped()
@@ -178,19 +221,17 @@ void TextsFitTest::aboutLineFitsUnwrapped()
     QVERIFY2(width <= 393, qPrintable(QString::number(width) + " pixels: " + line));
 }
 
-// The about box has no scroll bar: its 16 lines must fit 209 pixels.
+// The about box has no scroll bar: all its lines must fit 209 pixels.
+void TextsFitTest::aboutTextFitsItsBox_data() { WholeText(Content::AboutText); }
+
 void TextsFitTest::aboutTextFitsItsBox()
 {
-    const QRect rect = WrappedRect(Font("Verdana", 11), 393, Joined(Content::AboutLines));
+    QFETCH(QString, text);
+    const QRect rect = WrappedRect(Font("Verdana", 11), 393, text);
     QVERIFY2(rect.height() <= 209, qPrintable(QStringLiteral("needs %1 pixels").arg(rect.height())));
 }
 
-void TextsFitTest::instructionsLineFitsUnwrapped_data()
-{
-    QTest::addColumn<QString>("line");
-    for (std::size_t i = 0; i < Content::InstructionsLines.size(); ++i)
-        QTest::addRow("line %d", static_cast<int>(i + 1)) << FromWindows1252(Content::InstructionsLines[i]);
-}
+void TextsFitTest::instructionsLineFitsUnwrapped_data() { EachLine(Content::InstructionsText); }
 
 // The instructions box is 401 pixels wide; its sunken frame, scroll bar and text margins leave 377.
 // A line wider than that would leave a single word on a line of its own.
@@ -201,12 +242,7 @@ void TextsFitTest::instructionsLineFitsUnwrapped()
     QVERIFY2(width <= 377, qPrintable(QString::number(width) + " pixels: " + line));
 }
 
-void TextsFitTest::differentWaysLineFitsUnwrapped_data()
-{
-    QTest::addColumn<QString>("line");
-    for (std::size_t i = 0; i < Content::DifferentWaysLines.size(); ++i)
-        QTest::addRow("line %d", static_cast<int>(i + 1)) << FromWindows1252(Content::DifferentWaysLines[i]);
-}
+void TextsFitTest::differentWaysLineFitsUnwrapped_data() { EachLine(Content::DifferentWaysText); }
 
 // The list's continuation lines are aligned with blanks, which only holds while no line wraps.
 void TextsFitTest::differentWaysLineFitsUnwrapped()
@@ -216,10 +252,13 @@ void TextsFitTest::differentWaysLineFitsUnwrapped()
     QVERIFY2(width <= 473, qPrintable(QString::number(width) + " pixels: " + line));
 }
 
-// The "Different Ways" box has no scroll bar: all 21 lines must fit 353 pixels.
+// The "Different Ways" box has no scroll bar: all its lines must fit 353 pixels.
+void TextsFitTest::differentWaysTextFitsItsBox_data() { WholeText(Content::DifferentWaysText); }
+
 void TextsFitTest::differentWaysTextFitsItsBox()
 {
-    const QRect rect = WrappedRect(Font("MS Sans Serif", 13), 473, Joined(Content::DifferentWaysLines));
+    QFETCH(QString, text);
+    const QRect rect = WrappedRect(Font("MS Sans Serif", 13), 473, text);
     QVERIFY2(rect.height() <= 353, qPrintable(QStringLiteral("needs %1 pixels").arg(rect.height())));
 }
 

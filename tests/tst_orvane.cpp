@@ -33,15 +33,10 @@ namespace {
 
 constexpr int LastPage = 33;
 
-// What the statements and stems look like on screen: the texts are ASCII apart from the em dash.
+// What the statements and stems look like on screen: the texts are UTF-8.
 QString Shown(std::string_view text)
 {
-    QString result;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        result += byte == 0x97 ? QChar(0x2014) : QChar(static_cast<char16_t>(byte));
-    }
-    return result;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString TextOf(const ui::Control& control)
@@ -740,15 +735,16 @@ void TestWindowTest::emDashIsShownAsADash()
     ProgramFixture program;
     int found = 0;
     for (int n = 1; n <= QuestionCount && found == 0; ++n) {
-        if (Questions[n]->TextA.find('\x97') != std::string::npos)
+        if (Questions[n]->TextA.find("\u2014") != std::string::npos)
             found = n;
     }
     QVERIFY2(found != 0, "no statement with an em dash");
     GoTo(std::min(found, LastPage));
     const QString shown = TextOf(Statement(found - PageStart + 1, 1));
     QVERIFY(shown.contains(QChar(0x2014)));
-    QVERIFY(!shown.contains(QChar(0x97)));
-    QCOMPARE(shown.size(), static_cast<qsizetype>(Questions[found]->TextA.size()));
+    // Its three bytes read one by one would show as three odd characters.
+    QVERIFY(!shown.contains(QChar(0xE2)));
+    QCOMPARE(shown.size(), static_cast<qsizetype>(Questions[found]->TextA.size()) - 2);
     QCOMPARE(shown, Shown(Questions[found]->TextA));
 }
 

@@ -116,21 +116,15 @@ bool Activate(const ui::Form& form)
     return QTest::qWaitForWindowActive(form.Widget());
 }
 
-QString Joined(std::span<const std::string_view> lines)
-{
-    QStringList joined;
-    for (const std::string_view line : lines)
-        joined << ui::ToQString(line);
-    return joined.join('\n');
-}
+QString Joined(const Content::Message& text) { return QString::fromStdString(std::string(text.Text())); }
 
 QString ExpectedText(int number)
 {
     if (number == 3)
-        return Joined(Content::InstructionsLines);
+        return Joined(Content::InstructionsText);
     if (number == 5)
-        return Joined(Content::AboutLines);
-    return Joined(Content::DifferentWaysLines);
+        return Joined(Content::AboutText);
+    return Joined(Content::DifferentWaysText);
 }
 
 // Opens a text window by its command and puts the keyboard focus into its text box with a click.

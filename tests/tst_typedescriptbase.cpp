@@ -7,38 +7,35 @@ class TestTypeDescriptBase : public QObject {
     Q_OBJECT
 
 private slots:
-    void entryHoldsItsNumberNameAndHeading_data();
-    void entryHoldsItsNumberNameAndHeading();
+    void entryHoldsItsNumberAndName_data();
+    void entryHoldsItsNumberAndName();
     void clampKeepsTypeNumbersInRange_data();
     void clampKeepsTypeNumbersInRange();
 };
 
-void TestTypeDescriptBase::entryHoldsItsNumberNameAndHeading_data()
+void TestTypeDescriptBase::entryHoldsItsNumberAndName_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("heading");
     const char* names[] = {"The Reformer",      "The Helper",       "The Achiever",
                            "The Individualist", "The Investigator", "The Loyalist",
                            "The Enthusiast",    "The Challenger",   "The Peacemaker"};
     for (int n = 1; n <= 9; ++n) {
         const QString name = QString::fromLatin1(names[n - 1]);
-        QTest::addRow("type %d", n) << n << name << QString("Type %1, %2").arg(n).arg(name);
+        QTest::addRow("type %d", n) << n << name;
     }
 }
 
-void TestTypeDescriptBase::entryHoldsItsNumberNameAndHeading()
+void TestTypeDescriptBase::entryHoldsItsNumberAndName()
 {
     QFETCH(int, number);
     QFETCH(QString, name);
-    QFETCH(QString, heading);
 
     TypeCatalogue catalogue;
     BuildTypeDescriptions(catalogue);
     const TypeDescript& type = *catalogue[number];
     QCOMPARE(type.Number, number);
     QCOMPARE(QString::fromLatin1(type.Name), name);
-    QCOMPARE(QString::fromLatin1(TypeHeading(type)), heading);
     QVERIFY(!type.Description.empty());
 }
 

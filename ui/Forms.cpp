@@ -4,6 +4,7 @@
 #include "ui/Internal.h"
 #include "ui/Text.h"
 #include "ui/TitleBar.h"
+#include "ui/Translation.h"
 #include "ui/X11.h"
 
 #include <QAbstractButton>
@@ -609,6 +610,8 @@ Application* Application::Instance() { return currentApplication; }
 
 void Application::Initialize()
 {
+    // Before any window is made, since every window translates its texts as it is made.
+    UseLanguage(ChooseLanguage(SessionLanguageSettings(), AvailableLanguages()));
     QApplication::setStyle(detail::CreateStyle());
     if (!identity_.IconResource.empty())
         QApplication::setWindowIcon(QIcon(QString::fromStdString(identity_.IconResource)));

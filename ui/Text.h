@@ -1,4 +1,4 @@
-// The one place where the program's Windows-1252 texts meet Qt's strings, and its fonts Qt's.
+// The one place where the program's UTF-8 texts meet Qt's strings, and its fonts Qt's.
 #pragma once
 
 #include "ui/Controls.h"

@@ -1,6 +1,7 @@
 // The test window: page view, paging, answer capture, reset, menu and the random fill.
 #include "windows/Orvane.h"
 
+#include "ui/Translation.h"
 #include "windows/Fonts.h"
 #include "windows/Orvane_About.h"
 #include "windows/Orvane_Instructions.h"
@@ -8,6 +9,7 @@
 #include "windows/Orvane_Results.h"
 #include "windows/Orvane_Type_Descriptions.h"
 #include "windows/Placement.h"
+#include "windows/Wording.h"
 
 #include <chrono>
 #include <initializer_list>
@@ -36,7 +38,8 @@ RandomBits ClockSeededBits()
 std::function<RandomBits()> RandomFillSource = ClockSeededBits;
 
 TForm1::TForm1()
-    : ui::Form({"Orvane Sampler Test", 609, 569, ui::Placement::DesktopCenter, false, Fonts::Window})
+    : ui::Form({ui::Translate("Orvane", "Orvane Sampler Test"), 609, 569, ui::Placement::DesktopCenter, false,
+                Fonts::Window})
 {
     CreateMenu();
     Image1 = ui::Image(Client(), 32, 24, ":/images/logo.png");
@@ -51,16 +54,17 @@ TForm1::TForm1()
 void TForm1::CreateMenu()
 {
     // Each menu opens with Alt and its first letter; the titles show the letter only while Alt is held.
-    ui::Menu file = AddMenu("&File");
-    ResetTest1 = file.AddItem("&Reset Test", "Ctrl+R");
-    Exit1 = file.AddItem("E&xit", "Ctrl+X");
-    ui::Menu options = AddMenu("&Options");
-    ShowTypes1 = options.AddItem("Show Types", {}, true);
-    ypeDescriptions1 = options.AddItem("Type Descriptions");
-    DifferentWaystoTaketheSampler1 = options.AddItem("Different Ways to Take the Sampler");
-    ui::Menu help = AddMenu("&Help");
-    Instructions1 = help.AddItem("Instructions", "Ctrl+I");
-    About1 = help.AddItem("About");
+    ui::Menu file = AddMenu(ui::Translate("Orvane", "&File"));
+    ResetTest1 = file.AddItem(ui::Translate("Orvane", "&Reset Test"), "Ctrl+R");
+    Exit1 = file.AddItem(ui::Translate("Orvane", "E&xit"), "Ctrl+X");
+    ui::Menu options = AddMenu(ui::Translate("Orvane", "&Options"));
+    ShowTypes1 = options.AddItem(ui::Translate("Orvane", "Show Types"), {}, true);
+    ypeDescriptions1 = options.AddItem(ui::Translate("Orvane", "Type Descriptions"));
+    DifferentWaystoTaketheSampler1 =
+        options.AddItem(ui::Translate("Orvane", "Different Ways to Take the Sampler"));
+    ui::Menu help = AddMenu(ui::Translate("Orvane", "&Help"));
+    Instructions1 = help.AddItem(ui::Translate("Orvane", "Instructions"), "Ctrl+I");
+    About1 = help.AddItem(ui::Translate("Orvane", "About"));
 
     ResetTest1.SetOnClick([this] { ResetTest1Click(); });
     Exit1.SetOnClick([this] { Exit1Click(); });
@@ -112,19 +116,27 @@ void TForm1::CreatePage()
 
 void TForm1::CreateButtons()
 {
-    Button1 = ui::Button(Client(), {344, 72, 113, 25}, Fonts::Verdana11, "< Previous Page");
-    Button2 = ui::Button(Client(), {464, 72, 113, 25}, Fonts::Verdana11, "Next Page >");
-    Button3 = ui::Button(Client(), {464, 40, 115, 25}, Fonts::Verdana11, "Score Test");
+    Button1 = ui::Button(Client(), {344, 72, 113, 25}, Fonts::Verdana11,
+                         ui::Translate("Orvane", "< Previous Page"));
+    Button2 =
+        ui::Button(Client(), {464, 72, 113, 25}, Fonts::Verdana11, ui::Translate("Orvane", "Next Page >"));
+    Button3 =
+        ui::Button(Client(), {464, 40, 115, 25}, Fonts::Verdana11, ui::Translate("Orvane", "Score Test"));
     // The scroll bar lies over the panel's right-hand inner edge, so it is made after the panel.
     ScrollBar1 = ui::ScrollBar(Client(), {555, 108, 17, 432}, 1, LastPageStart);
-    ScrollBar1.SetAccessibleName("Page");
-    Button5 = ui::Button(Client(), {384, 40, 75, 25}, Fonts::Verdana11, "Randomize");
-    Button1.SetHint("Previous Page");
-    Button2.SetHint("Next Page");
+    //: What a screen reader calls the scroll bar that pages through the questions.
+    ScrollBar1.SetAccessibleName(ui::Translate("Orvane", "Page", "scroll bar"));
+    //: A hidden button for testing that answers every question at random.
+    const std::string randomize = ui::Translate("Orvane", "Randomize");
+    Button5 = ui::Button(Client(), {384, 40, 75, 25}, Fonts::Verdana11, randomize);
+    //: Tooltip of the "< Previous Page" button.
+    Button1.SetHint(ui::Translate("Orvane", "Previous Page"));
+    //: Tooltip of the "Next Page >" button.
+    Button2.SetHint(ui::Translate("Orvane", "Next Page"));
     Button3.SetEnabled(false);
     Button5.SetVisible(false);
-    // "Next Page >" pressed once too often on the last page leaves the focus on "< Previous Page",
-    // not on Score Test.
+    // ui::Translate("Orvane", "Next Page >") pressed once too often on the last page leaves the focus on
+    // ui::Translate("Orvane", "< Previous Page"), not on Score Test.
     ui::Button::PairFocus(Button1, Button2);
 
     Button1.SetOnClick([this] { Button1Click(); });
@@ -180,7 +192,7 @@ void TForm1::ClickStatement(int slot, int choice)
 
 void ResetTestWindowState()
 {
-    BuildQuestions(Questions);
+    BuildQuestions(Questions, Translated);
     AnsweredCount = 0;
     PageStart = 1;
     ShowTypes = false;
@@ -225,7 +237,8 @@ void TForm1::UpdateForm()
     for (int k = 1; k <= 4; ++k) {
         const Question& q = *Questions[PageStart + k - 1];
         const PageSlot slot = Slot(k);
-        const std::string question = "Question " + std::to_string(q.Number);
+        //: What a screen reader hears before a question's sentence; %1 is its number.
+        const std::string question = ui::Format(ui::Translate("Orvane", "Question %1"), q.Number);
         slot.Group.SetAccessibleName(q.Stem.empty() ? question : question + ": " + q.Stem);
         const std::string opening = question + ": " + (q.Stem.empty() ? "" : q.Stem + " ");
         slot.Radio(1).SetAccessibleName(opening + slot.Statement(1).Caption());
@@ -243,8 +256,10 @@ void TForm1::UpdateForm()
             Slot(k).Radio(q.GetAnswer() == 1 ? 1 : 2).SetChecked(true);
     }
 
-    Label2.SetCaption("Questions " + std::to_string(PageStart) + "-" + std::to_string(PageStart + 3) +
-                      " of " + std::to_string(QuestionCount));
+    Label2.SetCaption(
+        //: The page's questions, as in "Questions 5-8 of 36".
+        ui::Format(ui::Translate("Orvane", "Questions %1-%2 of %3"), PageStart, PageStart + 3,
+                   QuestionCount));
     // A moved scroll bar runs ScrollBar1Change, which redraws the same page once more inside this one.
     ScrollBar1.SetPosition(PageStart);
     ScrollBar1.SetHint(Label2.Caption());
@@ -261,10 +276,13 @@ void TForm1::UpdateQAnswered()
         else
             unanswered += (unanswered.empty() ? "" : ", ") + std::to_string(n);
     }
-    Label3.SetCaption("Answered " + std::to_string(AnsweredCount) + " of " + std::to_string(QuestionCount));
+    //: How many questions are answered, as in "Answered 12 of 36".
+    Label3.SetCaption(ui::Format(ui::Translate("Orvane", "Answered %1 of %2"), AnsweredCount, QuestionCount));
     Button3.SetEnabled(AnsweredCount == QuestionCount);
     // Someone who skipped a question can find it from the counter or the Score button.
-    const std::string hint = unanswered.empty() ? "" : "Unanswered: " + unanswered;
+    //: Tooltip listing the numbers of the questions not yet answered, as in "Unanswered: 3, 17".
+    const std::string hint =
+        unanswered.empty() ? "" : ui::Format(ui::Translate("Orvane", "Unanswered: %1"), unanswered);
     Label3.SetHint(hint);
     Button3.SetHint(hint);
     // The page and the count reach a screen reader as the description of whichever control has
@@ -291,7 +309,8 @@ void TForm1::SaveAnswers()
 
 void TForm1::SetScoreCaption(ScoreCaption caption)
 {
-    Button3.SetCaption(caption == ScoreCaption::ScoreTest ? "Score Test" : "Back to Results");
+    Button3.SetCaption(caption == ScoreCaption::ScoreTest ? ui::Translate("Orvane", "Score Test")
+                                                          : ui::Translate("Orvane", "Back to Results"));
 }
 
 void TForm1::RadioClick(int slot, int choice)

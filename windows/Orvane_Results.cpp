@@ -3,10 +3,12 @@
 
 #include "content/Texts.h"
 #include "ui/Clipboard.h"
+#include "ui/Translation.h"
 #include "windows/Fonts.h"
 #include "windows/Orvane.h"
 #include "windows/Orvane_Options.h"
 #include "windows/Orvane_Type_Descriptions.h"
+#include "windows/Wording.h"
 
 #include <array>
 #include <cstddef>
@@ -55,32 +57,42 @@ namespace {
 // One type's line of the chart as words: "Type 5, The Investigator: 6".
 std::string ScoreLine(int type)
 {
-    return TypeHeading(*TypeDescriptions[type]) + ": " + std::to_string(Scores[type]);
+    //: A type's heading and its score, as in "Type 5, The Investigator: 6".
+    return ui::Format(ui::Translate("Orvane_Results", "%1: %2", "type and its score"),
+                      TypeHeading(*TypeDescriptions[type]), Scores[type]);
 }
 } // namespace
 
 std::vector<std::string> ScoresSummary()
 {
-    std::vector<std::string> lines{"Orvane Sampler results"};
+    //: The first line of the scores copied to the clipboard.
+    std::vector<std::string> lines{ui::Translate("Orvane_Results", "Orvane Sampler results")};
     for (int k = 1; k <= TypeCount; ++k)
         lines.push_back(ScoreLine(k));
-    lines.push_back("Top type: " + TypeHeading(*TypeDescriptions[TopType()]));
+    //: The last line of the copied scores, as in "Top type: Type 5, The Investigator".
+    lines.push_back(ui::Format(ui::Translate("Orvane_Results", "Top type: %1"),
+                               TypeHeading(*TypeDescriptions[TopType()])));
     return lines;
 }
 
 TForm2::TForm2()
-    : ui::Form({"Orvane Sampler Results", 792, 537, ui::Placement::DesktopCenter, false, Fonts::Window})
+    : ui::Form({ui::Translate("Orvane_Results", "Orvane Sampler Results"), 792, 537,
+                ui::Placement::DesktopCenter, false, Fonts::Window})
 {
-    Close1 = AddMenu("&File").AddItem("Close");
+    Close1 =
+        AddMenu(ui::Translate("Orvane_Results", "&File")).AddItem(ui::Translate("Orvane_Results", "Close"));
     Close1.SetOnClick([this] { Close1Click(); });
-    CopyScores1 = AddPopupMenu().AddItem("Copy Scores", ui::StandardKey::Copy);
+    CopyScores1 =
+        AddPopupMenu().AddItem(ui::Translate("Orvane_Results", "Copy Scores"), ui::StandardKey::Copy);
     CopyScores1.SetOnClick([this] { CopyScores1Click(); });
 
     Label28 = ui::Label(Client(), {32, 24, 0, 0}, {"Verdana", 27, false},
-                        "Orvane Sampler Results:", ui::Label::Size::ToText);
+                        ui::Translate("Orvane_Results", "Orvane Sampler Results:"), ui::Label::Size::ToText);
     Panel10 = ui::Panel(Client(), {32, 56, 401, 1}, ui::Colour::Black);
-    Label29 = ui::Label(Client(), {32, 64, 0, 0}, Fonts::Verdana11,
-                        "For a thumbnail description, click on a Type below.", ui::Label::Size::ToText);
+    Label29 =
+        ui::Label(Client(), {32, 64, 0, 0}, Fonts::Verdana11,
+                  ui::Translate("Orvane_Results", "For a thumbnail description, click on a Type below."),
+                  ui::Label::Size::ToText);
     SetCloseOnEscape(true);
     // The right-hand pane comes first: its controls lead the focus order.
     CreateTypePane();
@@ -92,21 +104,26 @@ void TForm2::CreateTypePane()
     Label31 = ui::Label(Client(), {448, 40, 297, 17}, {"Verdana", 11, true}, "");
     Panel11 = ui::Panel(Client(), {448, 56, 305, 1}, ui::Colour::Black);
     Label32 = ui::Label(Client(), {448, 64, 305, 161}, Fonts::Verdana11, "", ui::Label::Size::Fixed, true);
-    Button2 = ui::Button(Client(), {496, 448, 193, 25}, Fonts::Verdana11, "Reset Test and Start Again");
-    Button1 = ui::Button(Client(), {480, 232, 115, 25}, Fonts::Verdana11, "< Previous Type");
-    Button3 = ui::Button(Client(), {608, 232, 115, 25}, Fonts::Verdana11, "Next Type >");
-    Button4 = ui::Button(Client(), {496, 416, 193, 25}, Fonts::Verdana11, "Review Answers, Show Types");
-    Memo1 = ui::Memo(Client(), {448, 272, 313, 137}, Fonts::Verdana11, Content::ResultsNoteLines,
-                     ui::Memo::Frame::None, false);
+    Button2 = ui::Button(Client(), {496, 448, 193, 25}, Fonts::Verdana11,
+                         ui::Translate("Orvane_Results", "Reset Test and Start Again"));
+    Button1 = ui::Button(Client(), {480, 232, 115, 25}, Fonts::Verdana11,
+                         ui::Translate("Orvane_Results", "< Previous Type"));
+    Button3 = ui::Button(Client(), {608, 232, 115, 25}, Fonts::Verdana11,
+                         ui::Translate("Orvane_Results", "Next Type >"));
+    Button4 = ui::Button(Client(), {496, 416, 193, 25}, Fonts::Verdana11,
+                         ui::Translate("Orvane_Results", "Review Answers, Show Types"));
+    Memo1 = ui::Memo(Client(), {448, 272, 313, 137}, Fonts::Verdana11,
+                     LineViews(TranslatedLines(Content::ResultsNoteText)), ui::Memo::Frame::None, false);
     // The window's own face, one pixel smaller: where MS Sans Serif is missing, its stand-in (DejaVu Sans)
     // runs wider, and at 11 pixels this caption alone is 194 pixels, more than the 193-pixel button.
     Button5 = ui::Button(Client(), {496, 480, 193, 25}, {Fonts::Window.Name, 10, false},
-                         "Different Ways to Take the Sampler");
+                         ui::Translate("Orvane_Results", "Different Ways to Take the Sampler"));
 
-    // The window opens with the focus on "Next Type >", which changes no answer: one press too
-    // many of the key that scored the test must not reset it. At type 9 (and once "Next Type >"
-    // is pressed at type 8) the focus stays with "< Previous Type". Opened again, it gives the
-    // focus back to the control that had it, but never to "Reset Test and Start Again".
+    // The window opens with the focus on ui::Translate("Orvane_Results", "Next Type >"), which changes no
+    // answer: one press too many of the key that scored the test must not reset it. At type 9 (and once
+    // ui::Translate("Orvane_Results", "Next Type >") is pressed at type 8) the focus stays with
+    // ui::Translate("Orvane_Results", "< Previous Type"). Opened again, it gives the focus back to the
+    // control that had it, but never to ui::Translate("Orvane_Results", "Reset Test and Start Again").
     ui::Button::PairFocus(Button1, Button3);
     SetFirstFocus(Button3);
     SetNotOpenedOn(Button2);
@@ -150,14 +167,15 @@ void TForm2::CreateChart()
     for (int k = 1; k <= TypeCount; ++k) {
         const int rowTop = 88 + (k - 1) * 48;
         const ChartRow row = Row(k);
-        row.TypeLabel = ui::Label(Client(), {32, rowTop, 0, 0}, Verdana20, "Type " + std::to_string(k),
-                                  ui::Label::Size::ToText);
+        //: The label of a bar in the chart, as in "Type 5"; the type's name stands below it.
+        const std::string label = ui::Format(ui::Translate("Orvane_Results", "Type %1"), k);
+        row.TypeLabel = ui::Label(Client(), {32, rowTop, 0, 0}, Verdana20, label, ui::Label::Size::ToText);
         row.TypeLabel.SetHandCursor();
         // The type labels can also be reached with Tab and pressed with Space or Enter.
         row.TypeLabel.SetKeyboardPressable();
-        row.NameLabel =
-            ui::Label(Client(), {32, rowTop + 24, 0, 0}, {"Verdana", 9, false},
-                      Content::TypeTexts.at(static_cast<std::size_t>(k - 1)).Name, ui::Label::Size::ToText);
+        row.NameLabel = ui::Label(Client(), {32, rowTop + 24, 0, 0}, {"Verdana", 9, false},
+                                  Translated(Content::TypeTexts.at(static_cast<std::size_t>(k - 1)).Name),
+                                  ui::Label::Size::ToText);
         row.Bar = ui::Panel(Client(), {BarLeft, rowTop + 8, 0, 25}, ui::Colour::HotTrack, ui::Bevel::Raised);
         row.ScoreLabel =
             ui::Label(Client(), {BarLeft + 12, rowTop + 8, 0, 0}, Verdana20, "0", ui::Label::Size::ToText);

@@ -1,7 +1,9 @@
 // The type descriptions window.
 #include "windows/Orvane_Type_Descriptions.h"
 
+#include "ui/Translation.h"
 #include "windows/Fonts.h"
+#include "windows/Wording.h"
 
 TForm4* Form4 = nullptr;
 
@@ -11,17 +13,18 @@ int BrowseType = 0;
 TForm4::TForm4()
     : ui::Form({"Orvane Sampler:", 353, 313, ui::Placement::None, false, {"MS Sans Serif", 16, false}})
 {
-    Close1 = AddMenu("&File").AddItem("Close");
-    ui::Menu types = AddMenu("&Types");
-    ype11 = types.AddItem("Type &1");
-    ype21 = types.AddItem("Type &2");
-    ype31 = types.AddItem("Type &3");
-    ype41 = types.AddItem("Type &4");
-    ype51 = types.AddItem("Type &5");
-    ype61 = types.AddItem("Type &6");
-    ype71 = types.AddItem("Type &7");
-    ype81 = types.AddItem("Type &8");
-    ype91 = types.AddItem("Type &9");
+    Close1 = AddMenu(ui::Translate("Orvane_Type_Descriptions", "&File"))
+                 .AddItem(ui::Translate("Orvane_Type_Descriptions", "Close"));
+    ui::Menu types = AddMenu(ui::Translate("Orvane_Type_Descriptions", "&Types"));
+    ype11 = types.AddItem(ui::Translate("Orvane_Type_Descriptions", "Type &1"));
+    ype21 = types.AddItem(ui::Translate("Orvane_Type_Descriptions", "Type &2"));
+    ype31 = types.AddItem(ui::Translate("Orvane_Type_Descriptions", "Type &3"));
+    ype41 = types.AddItem(ui::Translate("Orvane_Type_Descriptions", "Type &4"));
+    ype51 = types.AddItem(ui::Translate("Orvane_Type_Descriptions", "Type &5"));
+    ype61 = types.AddItem(ui::Translate("Orvane_Type_Descriptions", "Type &6"));
+    ype71 = types.AddItem(ui::Translate("Orvane_Type_Descriptions", "Type &7"));
+    ype81 = types.AddItem(ui::Translate("Orvane_Type_Descriptions", "Type &8"));
+    ype91 = types.AddItem(ui::Translate("Orvane_Type_Descriptions", "Type &9"));
 
     SetCloseOnEscape(true);
     Label1 = ui::Label(Client(), {32, 32, 297, 25}, Fonts::Heading, "Type #, The X");
@@ -29,10 +32,13 @@ TForm4::TForm4()
     // A fixed label cuts off whatever does not fit below it.
     Label2 = ui::Label(Client(), {32, 72, 289, 169}, Fonts::Verdana11, "Description", ui::Label::Size::Fixed,
                        true);
-    Button1 = ui::Button(Client(), {96, 256, 75, 25}, Fonts::Verdana11, "< Previous");
-    Button2 = ui::Button(Client(), {184, 256, 75, 25}, Fonts::Verdana11, "Next >");
+    Button1 = ui::Button(Client(), {96, 256, 75, 25}, Fonts::Verdana11,
+                         ui::Translate("Orvane_Type_Descriptions", "< Previous"));
+    Button2 = ui::Button(Client(), {184, 256, 75, 25}, Fonts::Verdana11,
+                         ui::Translate("Orvane_Type_Descriptions", "Next >"));
 
-    // "Next >" pressed once too often at type 9 leaves the focus on "< Previous".
+    // ui::Translate("Orvane_Type_Descriptions", "Next >") pressed once too often at type 9 leaves the focus
+    // on ui::Translate("Orvane_Type_Descriptions", "< Previous").
     ui::Button::PairFocus(Button1, Button2);
     Button1.SetOnClick([this] { Button1Click(); });
     Button2.SetOnClick([this] { Button2Click(); });
@@ -50,7 +56,7 @@ TForm4::TForm4()
 
 void ResetTypeDescriptionsState()
 {
-    BuildTypeDescriptions(TypeDescriptions);
+    BuildTypeDescriptions(TypeDescriptions, Translated);
     BrowseType = 0;
 }
 
@@ -93,3 +99,9 @@ void TForm4::ype61Click() { Browse(6); }
 void TForm4::ype71Click() { Browse(7); }
 void TForm4::ype81Click() { Browse(8); }
 void TForm4::ype91Click() { Browse(9); }
+
+std::string TypeHeading(const TypeDescript& type)
+{
+    //: The heading of a type's description, as in "Type 4, The Individualist".
+    return ui::Format(ui::Translate("Orvane_Type_Descriptions", "Type %1, %2"), type.Number, type.Name);
+}

@@ -40,6 +40,9 @@ private:
 extern TForm4* Form4;
 
 extern TypeCatalogue TypeDescriptions;
+
+// "Type 4, The Individualist": how both windows head a description.
+std::string TypeHeading(const TypeDescript& type);
 extern int BrowseType;
 
 // Returns this module's state to its start-up values: a fresh catalogue, no type browsed yet.

@@ -1,0 +1,1085 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>About</name>
+    <message>
+        <source>Orvane Sampler v1.0, August 2009
+
+The Orvane Sampler is a free test. It is also a short
+introduction to the complete version of the test,
+which asks many more questions and gives a fuller
+report for a small fee. The complete test can be
+taken online.
+
+To learn more, please visit our web site at
+www.orvanepress.example
+
+
+Copyright © 2009 Orvane Press. All rights reserved.
+This program may be copied and given away freely,
+provided that it is not changed or sold.
+</source>
+        <extracomment>The about text: every line is centred in a box 393 pixels wide. Keep the program&apos;s name, the web address and the copyright line&apos;s name and year as they are.</extracomment>
+        <translation>Orvane Sampler v1.0, August 2009
+
+Der Orvane Sampler ist ein kostenloser Test.
+Er ist zugleich eine kurze Einführung in die
+Vollversion, die viel mehr Fragen stellt und für
+eine kleine Gebühr einen ausführlicheren Bericht
+liefert. Die Vollversion ist online verfügbar.
+
+Mehr erfahren Sie auf unserer Website unter
+www.orvanepress.example
+
+
+Copyright © 2009 Orvane Press.
+Alle Rechte vorbehalten. Kopieren und Weitergabe
+sind frei erlaubt, Änderung und Verkauf nicht.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Different Ways</name>
+    <message>
+        <source>The basic way to take the Orvane Sampler is to answer as
+you have behaved for most of your life. After that, taking
+the test again in other ways can be revealing, and
+entertaining too: each way shows you from another angle.
+ 
+Whichever way you choose, answer consistently within it, and
+write down the scores you get each time. Your basic type
+should stay your top score, or at least remain among your
+top three, whichever way you answer.
+ 
+Here are some points of view you might answer from:
+ 
+    * Your own self-image: the way you see yourself.
+    * How others see you: answer as a close friend
+                would answer about you.
+    * As you were at college age.
+    * As you are now, after personal growth work.
+    * At work.
+    * At home.
+    * As your opposite: pick the statement that fits
+                you less, and see which type comes out on top.</source>
+        <extracomment>Ways of taking the test again. Lines are broken by hand to fit a box 473 pixels wide without scrolling; a line holding one space separates paragraphs; each list item begins with four spaces and an asterisk, and its second line is indented by sixteen spaces.</extracomment>
+        <translation>Grundsätzlich beantworten Sie den Orvane Sampler so, wie Sie
+sich die meiste Zeit Ihres Lebens verhalten haben. Danach
+kann es aufschlussreich und auch unterhaltsam sein, den Test
+auf andere Arten zu wiederholen: Jede zeigt Sie aus einem
+anderen Blickwinkel.
+ 
+Welche Art Sie auch wählen, antworten Sie darin einheitlich,
+und notieren Sie jedes Mal Ihre Werte. Ihr Grundtyp sollte
+dabei stets den höchsten Wert erreichen oder zumindest unter
+Ihren drei höchsten Werten liegen.
+ 
+Sie können zum Beispiel aus diesen Blickwinkeln antworten:
+ 
+    * Ihr Selbstbild: wie Sie sich selbst sehen.
+    * Wie andere Sie sehen: aus Sicht eines engen Freundes.
+    * Wie Sie mit Anfang zwanzig waren.
+    * Wie Sie heute sind, nach Arbeit an sich selbst.
+    * Bei der Arbeit.
+    * Zu Hause.
+    * Als Ihr Gegenteil: Wählen Sie die Aussage, die weniger
+                zutrifft. Welcher Typ liegt dann vorn?</translation>
+    </message>
+</context>
+<context>
+    <name>Instructions</name>
+    <message>
+        <source>Instructions:
+This is a forced-choice test. Each question offers two
+statements; choose the one that describes you better, as
+you have been for most of your life rather than only today.
+Answer spontaneously: go with your first honest impression
+instead of analysing each statement or looking for
+exceptions. Neither statement has to fit you perfectly;
+simply choose the one that fits you more.
+
+Some questions ask for a close call between two ways of
+behaving that may both seem familiar. If you cannot decide,
+leave the question and go on; you can come back to it after
+you have answered the others.
+
+The test takes about ten minutes. When all 36 questions are
+answered, click the Score Test button to see a profile
+graph of your scores. If you have answered honestly, your
+basic type should be among your three highest scores.
+Reading the thumbnail descriptions of the types will help
+you confirm which of them is yours.</source>
+        <extracomment>The instructions: a heading line, then paragraphs separated by an empty line. Lines are broken by hand to fit a box 401 pixels wide.</extracomment>
+        <translation>Anleitung:
+Bei diesem Test müssen Sie sich jeweils entscheiden: Jede
+Frage bietet zwei Aussagen. Wählen Sie die, die Sie besser
+beschreibt – so, wie Sie die meiste Zeit Ihres Lebens
+waren, nicht nur heute. Antworten Sie spontan: Folgen Sie
+Ihrem ersten ehrlichen Eindruck, statt jede Aussage zu
+analysieren oder nach Ausnahmen zu suchen. Keine Aussage
+muss perfekt auf Sie zutreffen; wählen Sie einfach die,
+die eher passt.
+
+Manche Fragen verlangen eine knappe Entscheidung zwischen
+zwei Verhaltensweisen, die Ihnen beide vertraut vorkommen
+mögen. Wenn Sie sich nicht entscheiden können, lassen Sie
+die Frage aus und machen Sie weiter; Sie können darauf
+zurückkommen, wenn Sie die anderen beantwortet haben.
+
+Der Test dauert etwa zehn Minuten. Wenn alle 36 Fragen
+beantwortet sind, klicken Sie auf „Test auswerten“, um
+Ihre Werte als Profilgrafik zu sehen. Haben Sie ehrlich
+geantwortet, sollte Ihr Grundtyp unter Ihren drei höchsten
+Werten sein. Die Kurzbeschreibungen der Typen helfen Ihnen
+zu bestätigen, welcher davon Ihrer ist.</translation>
+    </message>
+</context>
+<context>
+    <name>Orvane</name>
+    <message>
+        <source>Orvane Sampler Test</source>
+        <translation>Orvane Sampler – Test</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Test</source>
+        <translation>Test &amp;zurücksetzen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Show Types</source>
+        <translation>Typen anzeigen</translation>
+    </message>
+    <message>
+        <source>Type Descriptions</source>
+        <translation>Typbeschreibungen</translation>
+    </message>
+    <message>
+        <source>Different Ways to Take the Sampler</source>
+        <translation>Den Test anders ausfüllen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>&lt; Previous Page</source>
+        <translation>&lt; Vorige Seite</translation>
+    </message>
+    <message>
+        <source>Next Page &gt;</source>
+        <translation>Nächste Seite &gt;</translation>
+    </message>
+    <message>
+        <source>Score Test</source>
+        <translation>Test auswerten</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <comment>scroll bar</comment>
+        <extracomment>What a screen reader calls the scroll bar that pages through the questions.</extracomment>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Randomize</source>
+        <extracomment>A hidden button for testing that answers every question at random.</extracomment>
+        <translation>Zufällig</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <extracomment>Tooltip of the &quot;&lt; Previous Page&quot; button.</extracomment>
+        <translation>Vorige Seite</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <extracomment>Tooltip of the &quot;Next Page &gt;&quot; button.</extracomment>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <extracomment>What a screen reader hears before a question&apos;s sentence; %1 is its number.</extracomment>
+        <translation>Frage %1</translation>
+    </message>
+    <message>
+        <source>Questions %1-%2 of %3</source>
+        <extracomment>The page&apos;s questions, as in &quot;Questions 5-8 of 36&quot;.</extracomment>
+        <translation>Fragen %1-%2 von %3</translation>
+    </message>
+    <message>
+        <source>Answered %1 of %2</source>
+        <extracomment>How many questions are answered, as in &quot;Answered 12 of 36&quot;.</extracomment>
+        <translation>%1 von %2 beantwortet</translation>
+    </message>
+    <message>
+        <source>Unanswered: %1</source>
+        <extracomment>Tooltip listing the numbers of the questions not yet answered, as in &quot;Unanswered: 3, 17&quot;.</extracomment>
+        <translation>Unbeantwortet: %1</translation>
+    </message>
+    <message>
+        <source>Back to Results</source>
+        <translation>Zur Auswertung</translation>
+    </message>
+</context>
+<context>
+    <name>Orvane_About</name>
+    <message>
+        <source>About The Orvane Sampler</source>
+        <translation>Über den Orvane Sampler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>Orvane_Instructions</name>
+    <message>
+        <source>Orvane Sampler Instructions</source>
+        <translation>Anleitung zum Orvane Sampler</translation>
+    </message>
+    <message>
+        <source>Orvane Sampler Instructions:</source>
+        <translation>Anleitung zum Orvane Sampler:</translation>
+    </message>
+</context>
+<context>
+    <name>Orvane_Options</name>
+    <message>
+        <source>Different Ways to Take the Sampler</source>
+        <translation>Den Test anders ausfüllen</translation>
+    </message>
+    <message>
+        <source>Different Ways to Take the Sampler:</source>
+        <translation>Den Test anders ausfüllen:</translation>
+    </message>
+</context>
+<context>
+    <name>Orvane_Results</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>type and its score</comment>
+        <extracomment>A type&apos;s heading and its score, as in &quot;Type 5, The Investigator: 6&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Orvane Sampler results</source>
+        <extracomment>The first line of the scores copied to the clipboard.</extracomment>
+        <translation>Ergebnisse im Orvane Sampler</translation>
+    </message>
+    <message>
+        <source>Top type: %1</source>
+        <extracomment>The last line of the copied scores, as in &quot;Top type: Type 5, The Investigator&quot;.</extracomment>
+        <translation>Stärkster Typ: %1</translation>
+    </message>
+    <message>
+        <source>Orvane Sampler Results</source>
+        <translation>Ergebnisse im Orvane Sampler</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Copy Scores</source>
+        <translation>Werte kopieren</translation>
+    </message>
+    <message>
+        <source>Orvane Sampler Results:</source>
+        <translation>Ergebnisse im Orvane Sampler:</translation>
+    </message>
+    <message>
+        <source>For a thumbnail description, click on a Type below.</source>
+        <translation>Zur Kurzbeschreibung klicken Sie unten auf einen Typ.</translation>
+    </message>
+    <message>
+        <source>Reset Test and Start Again</source>
+        <translation>Test von vorn beginnen</translation>
+    </message>
+    <message>
+        <source>&lt; Previous Type</source>
+        <translation>&lt; Voriger Typ</translation>
+    </message>
+    <message>
+        <source>Next Type &gt;</source>
+        <translation>Nächster Typ &gt;</translation>
+    </message>
+    <message>
+        <source>Review Answers, Show Types</source>
+        <translation>Antworten und Typen ansehen</translation>
+    </message>
+    <message>
+        <source>Different Ways to Take the Sampler</source>
+        <translation>Den Test anders ausfüllen</translation>
+    </message>
+    <message>
+        <source>Type %1</source>
+        <extracomment>The label of a bar in the chart, as in &quot;Type 5&quot;; the type&apos;s name stands below it.</extracomment>
+        <translation>Typ %1</translation>
+    </message>
+</context>
+<context>
+    <name>Orvane_Type_Descriptions</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Types</source>
+        <translation>&amp;Typen</translation>
+    </message>
+    <message>
+        <source>Type &amp;1</source>
+        <translation>Typ &amp;1</translation>
+    </message>
+    <message>
+        <source>Type &amp;2</source>
+        <translation>Typ &amp;2</translation>
+    </message>
+    <message>
+        <source>Type &amp;3</source>
+        <translation>Typ &amp;3</translation>
+    </message>
+    <message>
+        <source>Type &amp;4</source>
+        <translation>Typ &amp;4</translation>
+    </message>
+    <message>
+        <source>Type &amp;5</source>
+        <translation>Typ &amp;5</translation>
+    </message>
+    <message>
+        <source>Type &amp;6</source>
+        <translation>Typ &amp;6</translation>
+    </message>
+    <message>
+        <source>Type &amp;7</source>
+        <translation>Typ &amp;7</translation>
+    </message>
+    <message>
+        <source>Type &amp;8</source>
+        <translation>Typ &amp;8</translation>
+    </message>
+    <message>
+        <source>Type &amp;9</source>
+        <translation>Typ &amp;9</translation>
+    </message>
+    <message>
+        <source>&lt; Previous</source>
+        <translation>&lt; Zurück</translation>
+    </message>
+    <message>
+        <source>Next &gt;</source>
+        <translation>Weiter &gt;</translation>
+    </message>
+    <message>
+        <source>Type %1, %2</source>
+        <extracomment>The heading of a type&apos;s description, as in &quot;Type 4, The Individualist&quot;.</extracomment>
+        <translation>Typ %1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>Most of my life I have been</source>
+        <comment>question 1</comment>
+        <extracomment>Opens question 1, whose two sentences read: &quot;Most of my life I have been someone who feels things deeply and looks for what is most personal and meaningful.&quot; and &quot;Most of my life I have been someone who stands by the people and causes I believe in, and keeps an eye out for trouble.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>someone who feels things deeply and looks for what is most personal and meaningful.</source>
+        <extracomment>Ends question 1, after &quot;Most of my life I have been&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>someone who stands by the people and causes I believe in, and keeps an eye out for trouble.</source>
+        <extracomment>Ends question 1, after &quot;Most of my life I have been&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When I have disagreed with someone, I have usually</source>
+        <comment>question 2</comment>
+        <extracomment>Opens question 2, whose two sentences read: &quot;When I have disagreed with someone, I have usually said plainly what I thought and stood my ground—clearing the air is better for us both.&quot; and &quot;When I have disagreed with someone, I have usually stayed even-tempered and tried to see their side, so that we could go on getting along.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>said plainly what I thought and stood my ground—clearing the air is better for us both.</source>
+        <extracomment>Ends question 2, after &quot;When I have disagreed with someone, I have usually&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stayed even-tempered and tried to see their side, so that we could go on getting along.</source>
+        <extracomment>Ends question 2, after &quot;When I have disagreed with someone, I have usually&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At work, what has mattered most to me is</source>
+        <comment>question 3</comment>
+        <extracomment>Opens question 3, whose two sentences read: &quot;At work, what has mattered most to me is meeting my targets and getting results, even if some details have to wait.&quot; and &quot;At work, what has mattered most to me is getting every detail right, even if it takes longer than planned.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>meeting my targets and getting results, even if some details have to wait.</source>
+        <extracomment>Ends question 3, after &quot;At work, what has mattered most to me is&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>getting every detail right, even if it takes longer than planned.</source>
+        <extracomment>Ends question 3, after &quot;At work, what has mattered most to me is&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In my free time I have preferred</source>
+        <comment>question 4</comment>
+        <extracomment>Opens question 4, whose two sentences read: &quot;In my free time I have preferred to dig into a subject on my own until I understand it through and through.&quot; and &quot;In my free time I have preferred to fill my days with new plans, outings and people, with something always going on.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to dig into a subject on my own until I understand it through and through.</source>
+        <extracomment>Ends question 4, after &quot;In my free time I have preferred&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to fill my days with new plans, outings and people, with something always going on.</source>
+        <extracomment>Ends question 4, after &quot;In my free time I have preferred&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most of my life I have been</source>
+        <comment>question 5</comment>
+        <extracomment>Opens question 5, whose two sentences read: &quot;Most of my life I have been the one friends turn to, ready to give my time and help whenever it is needed.&quot; and &quot;Most of my life I have been true to myself, with my own style and my own way of seeing and feeling things.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the one friends turn to, ready to give my time and help whenever it is needed.</source>
+        <extracomment>Ends question 5, after &quot;Most of my life I have been&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>true to myself, with my own style and my own way of seeing and feeling things.</source>
+        <extracomment>Ends question 5, after &quot;Most of my life I have been&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a decision has been hard for me, I have</source>
+        <comment>question 6</comment>
+        <extracomment>Opens question 6, whose two sentences read: &quot;When a decision has been hard for me, I have talked it over with people I trust and thought through what might go wrong.&quot; and &quot;When a decision has been hard for me, I have given it time, calmly weighing every side until the right way became clear.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>talked it over with people I trust and thought through what might go wrong.</source>
+        <extracomment>Ends question 6, after &quot;When a decision has been hard for me, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>given it time, calmly weighing every side until the right way became clear.</source>
+        <extracomment>Ends question 6, after &quot;When a decision has been hard for me, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When I have been in charge, I have</source>
+        <comment>question 7</comment>
+        <extracomment>Opens question 7, whose two sentences read: &quot;When I have been in charge, I have taken control, made the decisions quickly and stood up for my people.&quot; and &quot;When I have been in charge, I have set clear standards and made sure the work was done correctly and carefully.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>taken control, made the decisions quickly and stood up for my people.</source>
+        <extracomment>Ends question 7, after &quot;When I have been in charge, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set clear standards and made sure the work was done correctly and carefully.</source>
+        <extracomment>Ends question 7, after &quot;When I have been in charge, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With other people, I have usually</source>
+        <comment>question 8</comment>
+        <extracomment>Opens question 8, whose two sentences read: &quot;With other people, I have usually come close quickly and soon got involved in whatever they needed.&quot; and &quot;With other people, I have usually kept a little distance, observing people closely before I said much myself.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>come close quickly and soon got involved in whatever they needed.</source>
+        <extracomment>Ends question 8, after &quot;With other people, I have usually&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kept a little distance, observing people closely before I said much myself.</source>
+        <extracomment>Ends question 8, after &quot;With other people, I have usually&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What has driven me most is</source>
+        <comment>question 9</comment>
+        <extracomment>Opens question 9, whose two sentences read: &quot;What has driven me most is the wish to do well, to reach my goals and to make something of my life.&quot; and &quot;What has driven me most is the wish to enjoy life to the full and to try everything it has to offer.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the wish to do well, to reach my goals and to make something of my life.</source>
+        <extracomment>Ends question 9, after &quot;What has driven me most is&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the wish to enjoy life to the full and to try everything it has to offer.</source>
+        <extracomment>Ends question 9, after &quot;What has driven me most is&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most of my life I have been</source>
+        <comment>question 10</comment>
+        <extracomment>Opens question 10, whose two sentences read: &quot;Most of my life I have been intense and emotional, feeling both joy and sorrow more deeply than most.&quot; and &quot;Most of my life I have been easygoing and unhurried, happy to go along with other people&apos;s plans.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>intense and emotional, feeling both joy and sorrow more deeply than most.</source>
+        <extracomment>Ends question 10, after &quot;Most of my life I have been&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>easygoing and unhurried, happy to go along with other people&apos;s plans.</source>
+        <extracomment>Ends question 10, after &quot;Most of my life I have been&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When faced with a problem, I have usually</source>
+        <comment>question 11</comment>
+        <extracomment>Opens question 11, whose two sentences read: &quot;When faced with a problem, I have usually stepped back to study it on my own—I want to understand it before I act.&quot; and &quot;When faced with a problem, I have usually tackled it head-on and taken charge of putting it right at once.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stepped back to study it on my own—I want to understand it before I act.</source>
+        <extracomment>Ends question 11, after &quot;When faced with a problem, I have usually&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tackled it head-on and taken charge of putting it right at once.</source>
+        <extracomment>Ends question 11, after &quot;When faced with a problem, I have usually&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What has worried me most is</source>
+        <comment>question 12</comment>
+        <extracomment>Opens question 12, whose two sentences read: &quot;What has worried me most is that something might go wrong and catch me or my people unprepared.&quot; and &quot;What has worried me most is that I might make a mistake or do something less well than it should be done.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>that something might go wrong and catch me or my people unprepared.</source>
+        <extracomment>Ends question 12, after &quot;What has worried me most is&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>that I might make a mistake or do something less well than it should be done.</source>
+        <extracomment>Ends question 12, after &quot;What has worried me most is&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What has driven me most is</source>
+        <comment>question 13</comment>
+        <extracomment>Opens question 13, whose two sentences read: &quot;What has driven me most is the wish to hear someone say, &quot;I could not have managed without you.&quot;&quot; and &quot;What has driven me most is the wish to succeed and to show everyone what I am capable of.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the wish to hear someone say, &quot;I could not have managed without you.&quot;</source>
+        <extracomment>Ends question 13, after &quot;What has driven me most is&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the wish to succeed and to show everyone what I am capable of.</source>
+        <extracomment>Ends question 13, after &quot;What has driven me most is&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When life has disappointed me, I have</source>
+        <comment>question 14</comment>
+        <extracomment>Opens question 14, whose two sentences read: &quot;When life has disappointed me, I have let myself feel it fully and taken the time to find out what it meant to me.&quot; and &quot;When life has disappointed me, I have told myself &quot;never mind&quot; and turned quickly to something new and more cheerful.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>let myself feel it fully and taken the time to find out what it meant to me.</source>
+        <extracomment>Ends question 14, after &quot;When life has disappointed me, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>told myself &quot;never mind&quot; and turned quickly to something new and more cheerful.</source>
+        <extracomment>Ends question 14, after &quot;When life has disappointed me, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I have generally thought of myself as</source>
+        <comment>question 15</comment>
+        <extracomment>Opens question 15, whose two sentences read: &quot;I have generally thought of myself as a private, thoughtful person who knows a great deal about a few things.&quot; and &quot;I have generally thought of myself as a serious, principled person who likes things to be done right.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a private, thoughtful person who knows a great deal about a few things.</source>
+        <extracomment>Ends question 15, after &quot;I have generally thought of myself as&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a serious, principled person who likes things to be done right.</source>
+        <extracomment>Ends question 15, after &quot;I have generally thought of myself as&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With people in authority, I have</source>
+        <comment>question 16</comment>
+        <extracomment>Opens question 16, whose two sentences read: &quot;With people in authority, I have given them my loyalty and hard work once they have earned my trust.&quot; and &quot;With people in authority, I have spoken openly as an equal and said what I thought, whatever their rank.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>given them my loyalty and hard work once they have earned my trust.</source>
+        <extracomment>Ends question 16, after &quot;With people in authority, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spoken openly as an equal and said what I thought, whatever their rank.</source>
+        <extracomment>Ends question 16, after &quot;With people in authority, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In my relationships, I have</source>
+        <comment>question 17</comment>
+        <extracomment>Opens question 17, whose two sentences read: &quot;In my relationships, I have been accepting and easy to be with, letting others be who they are.&quot; and &quot;In my relationships, I have been generous with my care, always noticing what the other person needs.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>been accepting and easy to be with, letting others be who they are.</source>
+        <extracomment>Ends question 17, after &quot;In my relationships, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>been generous with my care, always noticing what the other person needs.</source>
+        <extracomment>Ends question 17, after &quot;In my relationships, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I have cared most about</source>
+        <comment>question 18</comment>
+        <extracomment>Opens question 18, whose two sentences read: &quot;I have cared most about succeeding at what I take on and making real progress towards my goals.&quot; and &quot;I have cared most about expressing what I really feel and finding a way of life that is my own.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>succeeding at what I take on and making real progress towards my goals.</source>
+        <extracomment>Ends question 18, after &quot;I have cared most about&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expressing what I really feel and finding a way of life that is my own.</source>
+        <extracomment>Ends question 18, after &quot;I have cared most about&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When planning ahead, I have</source>
+        <comment>question 19</comment>
+        <extracomment>Opens question 19, whose two sentences read: &quot;When planning ahead, I have prepared for what could go wrong and made sure there was a plan B.&quot; and &quot;When planning ahead, I have kept things open so I could jump at whatever new chances turned up.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>prepared for what could go wrong and made sure there was a plan B.</source>
+        <extracomment>Ends question 19, after &quot;When planning ahead, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kept things open so I could jump at whatever new chances turned up.</source>
+        <extracomment>Ends question 19, after &quot;When planning ahead, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I have felt best about myself when I have</source>
+        <comment>question 20</comment>
+        <extracomment>Opens question 20, whose two sentences read: &quot;I have felt best about myself when I have been needed by someone and known that I made a real difference to them.&quot; and &quot;I have felt best about myself when I have done something properly, exactly as it should be done, by my own standards.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>been needed by someone and known that I made a real difference to them.</source>
+        <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>done something properly, exactly as it should be done, by my own standards.</source>
+        <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When I have wanted something, I have</source>
+        <comment>question 21</comment>
+        <extracomment>Opens question 21, whose two sentences read: &quot;When I have wanted something, I have decided fast, gone straight for it and said plainly what I was after.&quot; and &quot;When I have wanted something, I have worked out the smartest way to get it and adapted my approach as I went.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decided fast, gone straight for it and said plainly what I was after.</source>
+        <extracomment>Ends question 21, after &quot;When I have wanted something, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>worked out the smartest way to get it and adapted my approach as I went.</source>
+        <extracomment>Ends question 21, after &quot;When I have wanted something, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In a group, I have usually</source>
+        <comment>question 22</comment>
+        <extracomment>Opens question 22, whose two sentences read: &quot;In a group, I have usually stayed a little apart, watching closely and forming my own view.&quot; and &quot;In a group, I have usually gone along with what suited most people and helped everyone get on well.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stayed a little apart, watching closely and forming my own view.</source>
+        <extracomment>Ends question 22, after &quot;In a group, I have usually&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gone along with what suited most people and helped everyone get on well.</source>
+        <extracomment>Ends question 22, after &quot;In a group, I have usually&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I have found it hard to</source>
+        <comment>question 23</comment>
+        <extracomment>Opens question 23, whose two sentences read: &quot;I have found it hard to stop second-guessing a decision, even once people I trust have backed it.&quot; and &quot;I have found it hard to shrug it off when the help I have given someone goes unthanked.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop second-guessing a decision, even once people I trust have backed it.</source>
+        <extracomment>Ends question 23, after &quot;I have found it hard to&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shrug it off when the help I have given someone goes unthanked.</source>
+        <extracomment>Ends question 23, after &quot;I have found it hard to&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My energy has mostly gone into</source>
+        <comment>question 24</comment>
+        <extracomment>Opens question 24, whose two sentences read: &quot;My energy has mostly gone into trying new things, travelling and keeping life interesting.&quot; and &quot;My energy has mostly gone into taking charge and making big things happen on my own terms.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trying new things, travelling and keeping life interesting.</source>
+        <extracomment>Ends question 24, after &quot;My energy has mostly gone into&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>taking charge and making big things happen on my own terms.</source>
+        <extracomment>Ends question 24, after &quot;My energy has mostly gone into&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I have found it hard to</source>
+        <comment>question 25</comment>
+        <extracomment>Opens question 25, whose two sentences read: &quot;I have found it hard to shake off a low mood once it has taken hold of me, however hard I try.&quot; and &quot;I have found it hard to hide my impatience when others work less carefully than I would.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shake off a low mood once it has taken hold of me, however hard I try.</source>
+        <extracomment>Ends question 25, after &quot;I have found it hard to&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hide my impatience when others work less carefully than I would.</source>
+        <extracomment>Ends question 25, after &quot;I have found it hard to&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What I have wanted most from life is</source>
+        <comment>question 26</comment>
+        <extracomment>Opens question 26, whose two sentences read: &quot;What I have wanted most from life is peace of mind, and a steady, comfortable life among people who get along.&quot; and &quot;What I have wanted most from life is plenty of variety, fun and freedom, and always something new to look forward to.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>peace of mind, and a steady, comfortable life among people who get along.</source>
+        <extracomment>Ends question 26, after &quot;What I have wanted most from life is&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plenty of variety, fun and freedom, and always something new to look forward to.</source>
+        <extracomment>Ends question 26, after &quot;What I have wanted most from life is&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What I have looked for in a job is</source>
+        <comment>question 27</comment>
+        <extracomment>Opens question 27, whose two sentences read: &quot;What I have looked for in a job is security, a team I can rely on and a boss whose word I can trust.&quot; and &quot;What I have looked for in a job is the chance to grow, to move up and to prove what I can really do.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>security, a team I can rely on and a boss whose word I can trust.</source>
+        <extracomment>Ends question 27, after &quot;What I have looked for in a job is&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the chance to grow, to move up and to prove what I can really do.</source>
+        <extracomment>Ends question 27, after &quot;What I have looked for in a job is&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When I have been upset, I have</source>
+        <comment>question 28</comment>
+        <extracomment>Opens question 28, whose two sentences read: &quot;When I have been upset, I have taken time alone to think it through and make sense of what happened.&quot; and &quot;When I have been upset, I have felt it deeply—and needed to express it in my own way, often through words or music.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>taken time alone to think it through and make sense of what happened.</source>
+        <extracomment>Ends question 28, after &quot;When I have been upset, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>felt it deeply—and needed to express it in my own way, often through words or music.</source>
+        <extracomment>Ends question 28, after &quot;When I have been upset, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When someone close to me has been in trouble, I have</source>
+        <comment>question 29</comment>
+        <extracomment>Opens question 29, whose two sentences read: &quot;When someone close to me has been in trouble, I have stepped in, taken charge and made sure they were protected.&quot; and &quot;When someone close to me has been in trouble, I have dropped everything to comfort them and take care of them.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stepped in, taken charge and made sure they were protected.</source>
+        <extracomment>Ends question 29, after &quot;When someone close to me has been in trouble, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dropped everything to comfort them and take care of them.</source>
+        <extracomment>Ends question 29, after &quot;When someone close to me has been in trouble, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A motto that could have been mine is</source>
+        <comment>question 30</comment>
+        <extracomment>Opens question 30, whose two sentences read: &quot;A motto that could have been mine is &quot;say yes to life and make the most of every day.&quot;&quot; and &quot;A motto that could have been mine is &quot;do it properly or not at all.&quot;&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;say yes to life and make the most of every day.&quot;</source>
+        <extracomment>Ends question 30, after &quot;A motto that could have been mine is&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;do it properly or not at all.&quot;</source>
+        <extracomment>Ends question 30, after &quot;A motto that could have been mine is&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When there has been tension around me, I have</source>
+        <comment>question 31</comment>
+        <extracomment>Opens question 31, whose two sentences read: &quot;When there has been tension around me, I have calmed things down and helped people listen to each other and find common ground.&quot; and &quot;When there has been tension around me, I have rallied everyone round the shared goal, so the work kept moving and the tension eased.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>calmed things down and helped people listen to each other and find common ground.</source>
+        <extracomment>Ends question 31, after &quot;When there has been tension around me, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rallied everyone round the shared goal, so the work kept moving and the tension eased.</source>
+        <extracomment>Ends question 31, after &quot;When there has been tension around me, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I have needed a good deal of time alone to think, and I have guarded my privacy and my energy.</source>
+        <extracomment>The first statement of question 32, a whole sentence that has no opening.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I have needed to know where I stand with people, and I have felt best with a solid, safe base.</source>
+        <extracomment>The second statement of question 32, a whole sentence that has no opening.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I have generally thought of myself as</source>
+        <comment>question 33</comment>
+        <extracomment>Opens question 33, whose two sentences read: &quot;I have generally thought of myself as a sensitive, creative person with a rich inner life.&quot; and &quot;I have generally thought of myself as a strong, independent person who can handle whatever comes.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a sensitive, creative person with a rich inner life.</source>
+        <extracomment>Ends question 33, after &quot;I have generally thought of myself as&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a strong, independent person who can handle whatever comes.</source>
+        <extracomment>Ends question 33, after &quot;I have generally thought of myself as&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When something has gone wrong, I have</source>
+        <comment>question 34</comment>
+        <extracomment>Opens question 34, whose two sentences read: &quot;When something has gone wrong, I have kept it in proportion and helped the people around me stay at ease.&quot; and &quot;When something has gone wrong, I have put it right carefully and made sure it would not happen again.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kept it in proportion and helped the people around me stay at ease.</source>
+        <extracomment>Ends question 34, after &quot;When something has gone wrong, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>put it right carefully and made sure it would not happen again.</source>
+        <extracomment>Ends question 34, after &quot;When something has gone wrong, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most of my life I have been</source>
+        <comment>question 35</comment>
+        <extracomment>Opens question 35, whose two sentences read: &quot;Most of my life I have been an optimist, often with more plans and ideas than I have time for.&quot; and &quot;Most of my life I have been a giver, often busier with other people&apos;s needs than with my own.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an optimist, often with more plans and ideas than I have time for.</source>
+        <extracomment>Ends question 35, after &quot;Most of my life I have been&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a giver, often busier with other people&apos;s needs than with my own.</source>
+        <extracomment>Ends question 35, after &quot;Most of my life I have been&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I have generally thought of myself as</source>
+        <comment>question 36</comment>
+        <extracomment>Opens question 36, whose two sentences read: &quot;I have generally thought of myself as a doer, happiest when I am setting goals and reaching them.&quot; and &quot;I have generally thought of myself as a thinker, curious about how things work and why.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a doer, happiest when I am setting goals and reaching them.</source>
+        <extracomment>Ends question 36, after &quot;I have generally thought of myself as&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a thinker, curious about how things work and why.</source>
+        <extracomment>Ends question 36, after &quot;I have generally thought of myself as&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Results</name>
+    <message>
+        <source>You are welcome to take the Orvane Sampler again, free of charge, as often as you like. We recommend doing so if your results show ties or are otherwise ambiguous.
+
+Now that your test has been scored, you may want to turn on &quot;Show Types&quot; under the &quot;Options&quot; menu of the test window, to double-check your choices and think them over.</source>
+        <extracomment>Two paragraphs beside the results, which the window wraps itself. &quot;Show Types&quot; and &quot;Options&quot; name the menu item and menu of the test window.</extracomment>
+        <translation>Sie können den Orvane Sampler kostenlos wiederholen, so oft Sie möchten. Das empfiehlt sich besonders, wenn Ihr Ergebnis Gleichstände zeigt oder sonst nicht eindeutig ist.
+
+Da Ihr Test nun ausgewertet ist, können Sie im Menü „Optionen“ des Testfensters „Typen anzeigen“ einschalten, um Ihre Antworten zu prüfen und zu überdenken.</translation>
+    </message>
+</context>
+<context>
+    <name>Types</name>
+    <message>
+        <source>The Reformer</source>
+        <extracomment>The name of type 1, shown as &quot;Type 1, The Reformer&quot; and in the results&apos; chart.</extracomment>
+        <translation>Der Reformer</translation>
+    </message>
+    <message>
+        <source>The upright, exacting type. Ones are conscientious, with a firm sense of right and wrong and a wish to improve whatever they touch. They are orderly, reliable and fair, and hold themselves to high standards. That strictness can turn harsh: they may judge others sternly, be rigid about details, and resent it when others try less hard. Typically they have problems with anger they will not show and with impatience. At their Best: wise, tolerant and discerning, they accept that not all can be perfect.</source>
+        <extracomment>The description of type 1, The Reformer.</extracomment>
+        <translation>Der aufrechte, strenge Typ. Einser sind gewissenhaft, mit klarem Sinn für Recht und Unrecht, und wollen alles verbessern, was sie anfassen. Sie sind ordentlich, verlässlich und fair und stellen hohe Ansprüche an sich. Diese Strenge kann hart werden: Sie urteilen scharf über andere, sind pedantisch und ärgern sich, wenn andere sich weniger Mühe geben. Typische Probleme sind unterdrückter Ärger und Ungeduld. In Bestform: Sie sind weise, tolerant und urteilsfähig und akzeptieren, dass nicht alles perfekt sein kann.</translation>
+    </message>
+    <message>
+        <source>The Helper</source>
+        <extracomment>The name of type 2, shown as &quot;Type 2, The Helper&quot; and in the results&apos; chart.</extracomment>
+        <translation>Der Helfer</translation>
+    </message>
+    <message>
+        <source>The warm-hearted, giving type. Twos are caring and generous, quick to see what others need and glad to offer their time and help. They make friends easily and remember the small things that matter. Yet they may give in order to be loved, find it hard to ask for anything, and feel hurt when their care goes unthanked. Typically they have problems with possessiveness and with neglecting their own needs. At their Best: unselfish and humble, they love freely, with no strings attached.</source>
+        <extracomment>The description of type 2, The Helper.</extracomment>
+        <translation>Der warmherzige, hilfsbereite Typ. Zweier sind fürsorglich und großzügig, erkennen schnell, was andere brauchen, und schenken gern Zeit und Hilfe. Sie finden leicht Freunde und merken sich die kleinen Dinge, die zählen. Doch sie geben manchmal, um geliebt zu werden, bitten ungern um etwas und sind gekränkt, wenn ihre Fürsorge keinen Dank findet. Typische Probleme sind Besitzdenken und das Vernachlässigen eigener Bedürfnisse. In Bestform: Sie sind selbstlos und bescheiden und lieben, ohne etwas dafür zu erwarten.</translation>
+    </message>
+    <message>
+        <source>The Achiever</source>
+        <extracomment>The name of type 3, shown as &quot;Type 3, The Achiever&quot; and in the results&apos; chart.</extracomment>
+        <translation>Der Macher</translation>
+    </message>
+    <message>
+        <source>The driven, adaptable type. Threes are energetic, confident and goal-minded; they come across well and know precisely how to get things done. They motivate others and often rise quickly in their field. Because they value success so much, they can become overly concerned with their image and lose touch with their feelings. Typically they have problems with workaholism and competitiveness. At their Best: sincere and self-accepting, they become a real inspiration to others.</source>
+        <extracomment>The description of type 3, The Achiever.</extracomment>
+        <translation>Der ehrgeizige, anpassungsfähige Typ. Dreier sind energiegeladen, selbstsicher und zielstrebig; sie kommen gut an und wissen genau, wie man etwas erreicht. Sie motivieren andere und steigen in ihrem Bereich oft schnell auf. Weil ihnen Erfolg so viel bedeutet, wird ihnen ihr Image leicht zu wichtig, und sie verlieren den Draht zu ihren Gefühlen. Typische Probleme sind Arbeitssucht und Konkurrenzdenken. In Bestform: Sie sind aufrichtig, nehmen sich an, wie sie sind, und werden für andere zu einer echten Inspiration.</translation>
+    </message>
+    <message>
+        <source>The Individualist</source>
+        <extracomment>The name of type 4, shown as &quot;Type 4, The Individualist&quot; and in the results&apos; chart.</extracomment>
+        <translation>Der Romantiker</translation>
+    </message>
+    <message>
+        <source>The deep-feeling, expressive type. Fours are emotionally honest, creative and personal; they look for meaning in their experience and want to be true to who they really are. They have a gift for beauty and for understanding pain. They often feel different from other people, and can withdraw into moods, self-pity or longing for what is missing. Typically they have problems with melancholy, envy and feeling misunderstood. At their Best: inspired and renewed, they turn their experiences into something lasting.</source>
+        <extracomment>The description of type 4, The Individualist.</extracomment>
+        <translation>Der gefühlstiefe, ausdrucksstarke Typ. Vierer sind emotional ehrlich, kreativ und persönlich; sie suchen Sinn in ihrem Erleben und wollen sich selbst treu bleiben. Sie haben ein Gespür für Schönheit und verstehen Schmerz. Sie fühlen sich oft anders als andere und ziehen sich in Stimmungen, Selbstmitleid oder Sehnsucht nach dem Fehlenden zurück. Typische Probleme sind Melancholie, Neid und das Gefühl, missverstanden zu werden. In Bestform: Sie sind inspiriert und erneuert und machen aus Erlebtem etwas Bleibendes.</translation>
+    </message>
+    <message>
+        <source>The Investigator</source>
+        <extracomment>The name of type 5, shown as &quot;Type 5, The Investigator&quot; and in the results&apos; chart.</extracomment>
+        <translation>Der Forscher</translation>
+    </message>
+    <message>
+        <source>The curious, observant type. Fives are alert, insightful and independent; they want to understand how the world works and can concentrate for hours on what interests them. Many become experts in their fields. They also tend to hold back, treating their time and energy as scarce, and may live more in their heads than in their lives. Typically they have problems with detachment and with feeling out of their depth socially. At their Best: clear-sighted visionaries, they open new ways of seeing the world.</source>
+        <extracomment>The description of type 5, The Investigator.</extracomment>
+        <translation>Der neugierige, beobachtende Typ. Fünfer sind wach, scharfsinnig und unabhängig; sie wollen verstehen, wie die Welt funktioniert, und können sich stundenlang in das vertiefen, was sie interessiert. Viele werden Experten auf ihrem Gebiet. Zugleich halten sie sich gern zurück, gehen mit Zeit und Kraft sparsam um und leben eher im Kopf als im echten Leben. Typische Probleme sind Distanziertheit und soziale Unsicherheit. In Bestform: Sie sind klarsichtige Visionäre und eröffnen neue Sichtweisen auf die Welt.</translation>
+    </message>
+    <message>
+        <source>The Loyalist</source>
+        <extracomment>The name of type 6, shown as &quot;Type 6, The Loyalist&quot; and in the results&apos; chart.</extracomment>
+        <translation>Der Loyale</translation>
+    </message>
+    <message>
+        <source>The dependable, watchful type. Sixes are responsible, hard-working, loyal and reliable; they value security and stand by the people and causes they believe in. They are good at spotting problems before they arise. Their alertness can turn to worry: they may doubt themselves, look to others for reassurance, and swing between caution and defiance. Typically they have problems with anxiety, suspicion and indecision. At their Best: steady and self-reliant, they find their own courage and become a rock for others.</source>
+        <extracomment>The description of type 6, The Loyalist.</extracomment>
+        <translation>Der verlässliche, wachsame Typ. Sechser sind verantwortungsbewusst, fleißig, loyal und zuverlässig; sie schätzen Sicherheit und stehen zu Menschen und Anliegen, an die sie glauben. Sie sehen Probleme früh kommen. Ihre Wachsamkeit wird leicht zur Sorge: Sie zweifeln an sich, suchen Bestätigung bei anderen und schwanken zwischen Vorsicht und Trotz. Typische Probleme sind Angst, Misstrauen und Unentschlossenheit. In Bestform: Sie sind standfest und eigenständig, finden ihren eigenen Mut und werden zum Fels für andere.</translation>
+    </message>
+    <message>
+        <source>The Enthusiast</source>
+        <extracomment>The name of type 7, shown as &quot;Type 7, The Enthusiast&quot; and in the results&apos; chart.</extracomment>
+        <translation>Der Enthusiast</translation>
+    </message>
+    <message>
+        <source>The lively, adventurous type. Sevens are outgoing, optimistic and curious about everything; they love new experiences and see possibilities everywhere. They are quick-minded, playful and fun to be with. Always after the next new thing, they may spread themselves too thin, rush from plan to plan and avoid whatever is boring or painful. Typically they have problems with impatience, impulsiveness and finishing what they start. At their Best: focused and truly grateful, they find lasting joy in ordinary life.</source>
+        <extracomment>The description of type 7, The Enthusiast.</extracomment>
+        <translation>Der lebhafte, abenteuerlustige Typ. Siebener sind kontaktfreudig, optimistisch und neugierig auf alles; sie lieben neue Erfahrungen und sehen überall Möglichkeiten. Sie denken schnell, sind verspielt und unterhaltsam. Stets auf der Jagd nach Neuem, verzetteln sie sich leicht, hetzen von Plan zu Plan und meiden alles Langweilige oder Schmerzhafte. Typische Probleme sind Ungeduld, Impulsivität und Mühe, Begonnenes zu beenden. In Bestform: Sie sind fokussiert und wirklich dankbar und finden dauerhafte Freude im Alltag.</translation>
+    </message>
+    <message>
+        <source>The Challenger</source>
+        <extracomment>The name of type 8, shown as &quot;Type 8, The Challenger&quot; and in the results&apos; chart.</extracomment>
+        <translation>Der Kämpfer</translation>
+    </message>
+    <message>
+        <source>The forceful, protective type. Eights are self-confident, strong and direct; they say what they think, decide fast and take charge when needed. They stand up for anyone who cannot defend themselves. Wanting to control their own lives and disliking any sign of weakness, they can become domineering or confrontational, and find it hard to let others close. Typically they have problems with their temper and with being vulnerable. At their Best: big-hearted and self-mastering, they put their strength at the service of others.</source>
+        <extracomment>The description of type 8, The Challenger.</extracomment>
+        <translation>Der kraftvolle, beschützende Typ. Achter sind selbstbewusst, stark und direkt; sie sagen, was sie denken, entscheiden schnell und übernehmen wenn nötig die Führung. Sie treten für Schwächere ein. Weil sie ihr Leben im Griff haben wollen und keine Schwäche dulden, werden sie leicht herrisch oder streitbar und lassen andere kaum an sich heran. Typische Probleme sind Jähzorn und die Mühe, sich verletzlich zu zeigen. In Bestform: Sie sind großherzig und selbstbeherrscht und stellen ihre Stärke in den Dienst anderer.</translation>
+    </message>
+    <message>
+        <source>The Peacemaker</source>
+        <extracomment>The name of type 9, shown as &quot;Type 9, The Peacemaker&quot; and in the results&apos; chart.</extracomment>
+        <translation>Der Vermittler</translation>
+    </message>
+    <message>
+        <source>The gentle, accommodating type. Nines are patient, receptive and reassuring; they see every side of a question and help people get along well. They are good listeners who bring calm to tense situations. But wanting to keep the peace, they may go along with others to avoid conflict, play down their own wishes and drift into comfortable routines, becoming quietly stubborn if pushed. Typically they have problems with inertia and with knowing what they want. At their Best: present, steady and fully engaged, they help divided people find common ground.</source>
+        <extracomment>The description of type 9, The Peacemaker.</extracomment>
+        <translation>Der sanfte, entgegenkommende Typ. Neuner sind geduldig, offen und beruhigend; sie sehen alle Seiten einer Frage und fördern ein gutes Miteinander. Sie hören gut zu und entschärfen Spannungen. Dem Frieden zuliebe passen sie sich an, stellen eigene Wünsche zurück und verfallen in bequeme Routinen; unter Druck leisten sie stillen Widerstand. Typische Probleme sind Trägheit und Unklarheit darüber, was sie wollen. In Bestform: Sie sind präsent, standfest und engagiert und helfen Zerstrittenen, Gemeinsamkeiten zu finden.</translation>
+    </message>
+</context>
+</TS>
