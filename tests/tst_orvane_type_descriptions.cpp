@@ -245,15 +245,13 @@ void TestOrvaneTypeDescriptions::descriptionIsCutOffAtTheLabelsHeight()
 void TestOrvaneTypeDescriptions::emDashInADescriptionShowsAsADash()
 {
     ProgramFixture program;
-    // A description with an em dash (byte 151) in place of type 4's.
-    TypeDescriptions[4] = std::make_unique<TypeDescript>(4, "The Individualist",
-                                                         "Deep\x97"
-                                                         "and expressive.");
+    // A description with an em dash (three bytes in UTF-8) in place of type 4's.
+    TypeDescriptions[4] = std::make_unique<TypeDescript>(4, "The Individualist", "Deep\u2014and expressive.");
     OpenTypeDescriptions();
     QVERIFY(ChooseFromMenu(*Form4, "Types", "Type &4"));
     const QString shown = static_cast<QLabel*>(Form4->Label2.Widget())->text();
     QCOMPARE(shown, QString("Deep") + QChar(0x2014) + QString("and expressive."));
-    QVERIFY(!shown.contains(QChar(0x97)));
+    QVERIFY(!shown.contains(QChar(0xE2)));
 }
 
 void TestOrvaneTypeDescriptions::ctrlRHereResetsTheTest()

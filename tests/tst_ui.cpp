@@ -437,9 +437,9 @@ private slots:
     void onlyTheCheckedRadioIsInTheTabOrder();
 
     // Texts.
-    void textsAreWindows1252_data();
-    void textsAreWindows1252();
-    void everyByteRoundTrips();
+    void textsAreUtf8_data();
+    void textsAreUtf8();
+    void everyCharacterRoundTrips();
     // Screen readers and the keyboard.
     void controlsTellScreenReadersWhatTheyAre();
     void windowKeys_data();
@@ -1711,7 +1711,7 @@ void WindowLayerTest::memoSelectAllAndCopy()
 {
     auto application = NewApplication();
     ProbeForm* form = Create(*application);
-    const std::array<std::string_view, 3> lines{"One \x97 first", "", "Three"};
+    const std::array<std::string_view, 3> lines{"One \u2014 first", "", "Three"};
     ui::Memo memo(form->Client(), {10, 10, 200, 100}, TestFont, lines, ui::Memo::Frame::None, false);
     QVERIFY(ShowActive(form));
     memo.SetFocus();
@@ -2239,7 +2239,7 @@ void WindowLayerTest::clipboardTakesLinesAsPlainText()
 {
     auto application = NewApplication();
     QApplication::clipboard()->setText(QStringLiteral("before"));
-    const std::array<std::string, 4> lines{"First", "\x93Quoted\x94 \x97 dashed", "", "Last"};
+    const std::array<std::string, 4> lines{"First", "\u201cQuoted\u201d \u2014 dashed", "", "Last"};
     ui::Clipboard::SetLines(lines);
     QCOMPARE(QApplication::clipboard()->text(), Text("First\n\u201cQuoted\u201d \u2014 dashed\n\nLast\n"));
     QCOMPARE(QApplication::clipboard()->mimeData()->formats(), QStringList{QStringLiteral("text/plain")});
@@ -2409,19 +2409,20 @@ void WindowLayerTest::onlyTheCheckedRadioIsInTheTabOrder()
 
 // Texts.
 
-void WindowLayerTest::textsAreWindows1252_data()
+void WindowLayerTest::textsAreUtf8_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("em dash") << QByteArray("a\x97z") << Text("a\u2014z");
-    QTest::newRow("euro sign") << QByteArray("\x80") << Text("\u20ac");
-    QTest::newRow("curly quotes") << QByteArray("\x93quoted\x94") << Text("\u201cquoted\u201d");
-    QTest::newRow("e acute") << QByteArray("caf\xe9") << Text("caf\u00e9");
-    QTest::newRow("copyright") << QByteArray("\xa9 2009") << Text("\u00a9 2009");
+    QTest::newRow("em dash") << QByteArray("a\u2014z") << Text("a\u2014z");
+    QTest::newRow("euro sign") << QByteArray("\u20ac") << Text("\u20ac");
+    QTest::newRow("curly quotes") << QByteArray("\u201cquoted\u201d") << Text("\u201cquoted\u201d");
+    QTest::newRow("e acute") << QByteArray("caf\u00e9") << Text("caf\u00e9");
+    QTest::newRow("copyright") << QByteArray("\u00a9 2009") << Text("\u00a9 2009");
+    QTest::newRow("Cyrillic") << QByteArray("\u0422\u0438\u043f 4") << Text("\u0422\u0438\u043f 4");
     QTest::newRow("plain") << QByteArray("Type 4, The Individualist") << Text("Type 4, The Individualist");
 }
 
-void WindowLayerTest::textsAreWindows1252()
+void WindowLayerTest::textsAreUtf8()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, shown);
@@ -2442,13 +2443,17 @@ void WindowLayerTest::textsAreWindows1252()
     QCOMPARE(memo.Text(), text);
 }
 
-void WindowLayerTest::everyByteRoundTrips()
+void WindowLayerTest::everyCharacterRoundTrips()
 {
     auto application = NewApplication();
     ProbeForm* form = Create(*application);
-    std::string every;
-    for (int byte = 1; byte < 256; ++byte)
-        every.push_back(char(byte));
+    // Latin, Greek and Cyrillic letters, and the punctuation of the General Punctuation block.
+    QString characters;
+    for (char16_t c = 1; c < 0x500; ++c)
+        characters += QChar(c);
+    for (char16_t c = 0x2000; c < 0x2070; ++c)
+        characters += QChar(c);
+    const std::string every = characters.toStdString();
     ui::Label label(form->Client(), {10, 10, 200, 20}, TestFont, every);
     ui::Button button(form->Client(), {10, 40, 200, 25}, TestFont, every);
     button.SetHint(every);
