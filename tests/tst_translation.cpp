@@ -271,6 +271,8 @@ private slots:
     void programSpeaksOneLanguage();
     void everyTextFitsItsControl_data();
     void everyTextFitsItsControl();
+    void desktopEntryAndMetadataSpeakEveryLanguage_data();
+    void desktopEntryAndMetadataSpeakEveryLanguage();
 };
 
 void TranslationTest::languageFollowsTheDesktop_data()
@@ -517,6 +519,33 @@ void TranslationTest::everyTextFitsItsControl()
     ShowEverything();
     const QStringList misfits = TextsThatDoNotFit();
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join('\n')));
+}
+
+void TranslationTest::desktopEntryAndMetadataSpeakEveryLanguage_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("expected");
+    for (const std::string& language : Translations) {
+        const QString l = QString::fromStdString(language);
+        for (const char* key : {"GenericName", "Comment", "Keywords"})
+            QTest::newRow(qPrintable(l + " " + key))
+                << QStringLiteral(ORVANE_PACKAGING_DIR "/org.example.OrvaneSampler.desktop")
+                << QStringLiteral("\n%1[%2]=").arg(QLatin1String(key), l);
+        for (const char* element : {"summary", "p"})
+            QTest::newRow(qPrintable(l + " " + element))
+                << QStringLiteral(ORVANE_PACKAGING_DIR "/org.example.OrvaneSampler.metainfo.xml")
+                << QStringLiteral("<%1 xml:lang=\"%2\">").arg(QLatin1String(element), l);
+    }
+}
+
+// What a desktop's menu and a software centre show of the program, in each language it speaks.
+void TranslationTest::desktopEntryAndMetadataSpeakEveryLanguage()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, expected);
+    QFile data(file);
+    QVERIFY(data.open(QIODevice::ReadOnly));
+    QVERIFY2(QString::fromUtf8(data.readAll()).contains(expected), qPrintable(expected.trimmed()));
 }
 
 QTEST_MAIN(TranslationTest)
