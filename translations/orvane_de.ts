@@ -409,156 +409,61 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     <message>
         <source>Most of my life I have been</source>
         <comment>question 1</comment>
-        <extracomment>Opens question 1, whose two sentences read: &quot;Most of my life I have been someone who feels things deeply and looks for what is most personal and meaningful.&quot; and &quot;Most of my life I have been someone who stands by the people and causes I believe in, and keeps an eye out for trouble.&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>someone who feels things deeply and looks for what is most personal and meaningful.</source>
-        <extracomment>Ends question 1, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>someone who stands by the people and causes I believe in, and keeps an eye out for trouble.</source>
-        <extracomment>Ends question 1, after &quot;Most of my life I have been&quot;.</extracomment>
+        <extracomment>Opens question 1, whose two sentences read: &quot;Most of my life I have been full of original ideas, and happiest when I could give things a personal touch.&quot; and &quot;Most of my life I have been loyal to my friends through thick and thin, and always alert to what could go wrong for them.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>When I have disagreed with someone, I have usually</source>
         <comment>question 2</comment>
-        <extracomment>Opens question 2, whose two sentences read: &quot;When I have disagreed with someone, I have usually said plainly what I thought and stood my ground—clearing the air is better for us both.&quot; and &quot;When I have disagreed with someone, I have usually stayed even-tempered and tried to see their side, so that we could go on getting along.&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>said plainly what I thought and stood my ground—clearing the air is better for us both.</source>
-        <extracomment>Ends question 2, after &quot;When I have disagreed with someone, I have usually&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>stayed even-tempered and tried to see their side, so that we could go on getting along.</source>
-        <extracomment>Ends question 2, after &quot;When I have disagreed with someone, I have usually&quot;.</extracomment>
+        <extracomment>Opens question 2, whose two sentences read: &quot;When I have disagreed with someone, I have usually said plainly what I thought and argued my case—even when it made things tense for a while.&quot; and &quot;When I have disagreed with someone, I have usually let it go for the sake of peace, even when I was fairly sure I was right.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>At work, what has mattered most to me is</source>
         <comment>question 3</comment>
-        <extracomment>Opens question 3, whose two sentences read: &quot;At work, what has mattered most to me is meeting my targets and getting results, even if some details have to wait.&quot; and &quot;At work, what has mattered most to me is getting every detail right, even if it takes longer than planned.&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>meeting my targets and getting results, even if some details have to wait.</source>
-        <extracomment>Ends question 3, after &quot;At work, what has mattered most to me is&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>getting every detail right, even if it takes longer than planned.</source>
-        <extracomment>Ends question 3, after &quot;At work, what has mattered most to me is&quot;.</extracomment>
+        <extracomment>Opens question 3, whose two sentences read: &quot;At work, what has mattered most to me is getting results and keeping things moving, without fussing over every detail.&quot; and &quot;At work, what has mattered most to me is getting every detail right, even if it has meant staying late to check everything twice.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>In my free time I have preferred</source>
         <comment>question 4</comment>
-        <extracomment>Opens question 4, whose two sentences read: &quot;In my free time I have preferred to dig into a subject on my own until I understand it through and through.&quot; and &quot;In my free time I have preferred to fill my days with new plans, outings and people, with something always going on.&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>to dig into a subject on my own until I understand it through and through.</source>
-        <extracomment>Ends question 4, after &quot;In my free time I have preferred&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>to fill my days with new plans, outings and people, with something always going on.</source>
-        <extracomment>Ends question 4, after &quot;In my free time I have preferred&quot;.</extracomment>
+        <extracomment>Opens question 4, whose two sentences read: &quot;In my free time I have preferred to dig into one subject on my own and get to know it through and through.&quot; and &quot;In my free time I have preferred to keep busy with new plans, outings and people, with something always going on.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Most of my life I have been</source>
         <comment>question 5</comment>
-        <extracomment>Opens question 5, whose two sentences read: &quot;Most of my life I have been the one friends turn to, ready to give my time and help whenever it is needed.&quot; and &quot;Most of my life I have been true to myself, with my own style and my own way of seeing and feeling things.&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the one friends turn to, ready to give my time and help whenever it is needed.</source>
-        <extracomment>Ends question 5, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>true to myself, with my own style and my own way of seeing and feeling things.</source>
-        <extracomment>Ends question 5, after &quot;Most of my life I have been&quot;.</extracomment>
+        <extracomment>Opens question 5, whose two sentences read: &quot;Most of my life I have been the first to turn up with soup when a friend was ill, often before anyone had asked.&quot; and &quot;Most of my life I have been someone with a keen eye for beauty and a style all my own.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>When a decision has been hard for me, I have</source>
         <comment>question 6</comment>
-        <extracomment>Opens question 6, whose two sentences read: &quot;When a decision has been hard for me, I have talked it over with people I trust and thought through what might go wrong.&quot; and &quot;When a decision has been hard for me, I have given it time, calmly weighing every side until the right way became clear.&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>talked it over with people I trust and thought through what might go wrong.</source>
-        <extracomment>Ends question 6, after &quot;When a decision has been hard for me, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>given it time, calmly weighing every side until the right way became clear.</source>
-        <extracomment>Ends question 6, after &quot;When a decision has been hard for me, I have&quot;.</extracomment>
+        <extracomment>Opens question 6, whose two sentences read: &quot;When a decision has been hard for me, I have talked it over with friends I trusted until I felt sure enough to go ahead.&quot; and &quot;When a decision has been hard for me, I have weighed every side calmly, even if it meant deciding later than planned.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>When I have been in charge, I have</source>
         <comment>question 7</comment>
-        <extracomment>Opens question 7, whose two sentences read: &quot;When I have been in charge, I have taken control, made the decisions quickly and stood up for my people.&quot; and &quot;When I have been in charge, I have set clear standards and made sure the work was done correctly and carefully.&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>taken control, made the decisions quickly and stood up for my people.</source>
-        <extracomment>Ends question 7, after &quot;When I have been in charge, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>set clear standards and made sure the work was done correctly and carefully.</source>
-        <extracomment>Ends question 7, after &quot;When I have been in charge, I have&quot;.</extracomment>
+        <extracomment>Opens question 7, whose two sentences read: &quot;When I have been in charge, I have made the hard calls myself and stood by them, even when people disagreed.&quot; and &quot;When I have been in charge, I have set high standards, for myself first, and checked the work closely.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>With other people, I have usually</source>
         <comment>question 8</comment>
-        <extracomment>Opens question 8, whose two sentences read: &quot;With other people, I have usually come close quickly and soon got involved in whatever they needed.&quot; and &quot;With other people, I have usually kept a little distance, observing people closely before I said much myself.&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>come close quickly and soon got involved in whatever they needed.</source>
-        <extracomment>Ends question 8, after &quot;With other people, I have usually&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>kept a little distance, observing people closely before I said much myself.</source>
-        <extracomment>Ends question 8, after &quot;With other people, I have usually&quot;.</extracomment>
+        <extracomment>Opens question 8, whose two sentences read: &quot;With other people, I have usually been quick to make myself useful, often before anyone asked me to.&quot; and &quot;With other people, I have usually been curious and asked plenty of questions before saying much about myself.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>What has driven me most is</source>
         <comment>question 9</comment>
-        <extracomment>Opens question 9, whose two sentences read: &quot;What has driven me most is the wish to do well, to reach my goals and to make something of my life.&quot; and &quot;What has driven me most is the wish to enjoy life to the full and to try everything it has to offer.&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the wish to do well, to reach my goals and to make something of my life.</source>
-        <extracomment>Ends question 9, after &quot;What has driven me most is&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the wish to enjoy life to the full and to try everything it has to offer.</source>
-        <extracomment>Ends question 9, after &quot;What has driven me most is&quot;.</extracomment>
+        <extracomment>Opens question 9, whose two sentences read: &quot;What has driven me most is the wish to set myself goals and reach them, one after another.&quot; and &quot;What has driven me most is the wish to enjoy life to the full and try everything it has to offer.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Most of my life I have been</source>
         <comment>question 10</comment>
-        <extracomment>Opens question 10, whose two sentences read: &quot;Most of my life I have been intense and emotional, feeling both joy and sorrow more deeply than most.&quot; and &quot;Most of my life I have been easygoing and unhurried, happy to go along with other people&apos;s plans.&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>intense and emotional, feeling both joy and sorrow more deeply than most.</source>
-        <extracomment>Ends question 10, after &quot;Most of my life I have been&quot;.</extracomment>
+        <extracomment>Opens question 10, whose two sentences read: &quot;Most of my life I have been passionate and intense, feeling both joy and hurt more deeply than most.&quot; and &quot;Most of my life I have been easygoing and unhurried, happy to go along with other people&apos;s plans.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -569,12 +474,7 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     <message>
         <source>When faced with a problem, I have usually</source>
         <comment>question 11</comment>
-        <extracomment>Opens question 11, whose two sentences read: &quot;When faced with a problem, I have usually stepped back to study it on my own—I want to understand it before I act.&quot; and &quot;When faced with a problem, I have usually tackled it head-on and taken charge of putting it right at once.&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>stepped back to study it on my own—I want to understand it before I act.</source>
-        <extracomment>Ends question 11, after &quot;When faced with a problem, I have usually&quot;.</extracomment>
+        <extracomment>Opens question 11, whose two sentences read: &quot;When faced with a problem, I have usually stepped back to study it on my own—understanding it first and acting second.&quot; and &quot;When faced with a problem, I have usually tackled it head-on and taken charge of putting it right at once.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -585,172 +485,61 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     <message>
         <source>What has worried me most is</source>
         <comment>question 12</comment>
-        <extracomment>Opens question 12, whose two sentences read: &quot;What has worried me most is that something might go wrong and catch me or my people unprepared.&quot; and &quot;What has worried me most is that I might make a mistake or do something less well than it should be done.&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>that something might go wrong and catch me or my people unprepared.</source>
-        <extracomment>Ends question 12, after &quot;What has worried me most is&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>that I might make a mistake or do something less well than it should be done.</source>
-        <extracomment>Ends question 12, after &quot;What has worried me most is&quot;.</extracomment>
+        <extracomment>Opens question 12, whose two sentences read: &quot;What has worried me most is that I might be caught unprepared and fail the people relying on me.&quot; and &quot;What has worried me most is that I might do something wrong or unfair without realising it.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>What has driven me most is</source>
         <comment>question 13</comment>
-        <extracomment>Opens question 13, whose two sentences read: &quot;What has driven me most is the wish to hear someone say, &quot;I could not have managed without you.&quot;&quot; and &quot;What has driven me most is the wish to succeed and to show everyone what I am capable of.&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the wish to hear someone say, &quot;I could not have managed without you.&quot;</source>
-        <extracomment>Ends question 13, after &quot;What has driven me most is&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the wish to succeed and to show everyone what I am capable of.</source>
-        <extracomment>Ends question 13, after &quot;What has driven me most is&quot;.</extracomment>
+        <extracomment>Opens question 13, whose two sentences read: &quot;What has driven me most is the wish to help, and to hear someone say, &quot;I couldn&apos;t have managed without you.&quot;&quot; and &quot;What has driven me most is the wish to succeed and to show what I am capable of.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>When life has disappointed me, I have</source>
         <comment>question 14</comment>
-        <extracomment>Opens question 14, whose two sentences read: &quot;When life has disappointed me, I have let myself feel it fully and taken the time to find out what it meant to me.&quot; and &quot;When life has disappointed me, I have told myself &quot;never mind&quot; and turned quickly to something new and more cheerful.&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>let myself feel it fully and taken the time to find out what it meant to me.</source>
-        <extracomment>Ends question 14, after &quot;When life has disappointed me, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>told myself &quot;never mind&quot; and turned quickly to something new and more cheerful.</source>
-        <extracomment>Ends question 14, after &quot;When life has disappointed me, I have&quot;.</extracomment>
+        <extracomment>Opens question 14, whose two sentences read: &quot;When life has disappointed me, I have let myself feel it fully, and come out of it knowing myself better.&quot; and &quot;When life has disappointed me, I have looked on the bright side and moved straight on to the next plan.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>I have generally thought of myself as</source>
         <comment>question 15</comment>
-        <extracomment>Opens question 15, whose two sentences read: &quot;I have generally thought of myself as a private, thoughtful person who knows a great deal about a few things.&quot; and &quot;I have generally thought of myself as a serious, principled person who likes things to be done right.&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a private, thoughtful person who knows a great deal about a few things.</source>
-        <extracomment>Ends question 15, after &quot;I have generally thought of myself as&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a serious, principled person who likes things to be done right.</source>
-        <extracomment>Ends question 15, after &quot;I have generally thought of myself as&quot;.</extracomment>
+        <extracomment>Opens question 15, whose two sentences read: &quot;I have generally thought of myself as a private, reflective person, keen to know a subject better than anyone.&quot; and &quot;I have generally thought of myself as a serious, conscientious person, keen to see things done properly.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>With people in authority, I have</source>
         <comment>question 16</comment>
-        <extracomment>Opens question 16, whose two sentences read: &quot;With people in authority, I have given them my loyalty and hard work once they have earned my trust.&quot; and &quot;With people in authority, I have spoken openly as an equal and said what I thought, whatever their rank.&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>given them my loyalty and hard work once they have earned my trust.</source>
-        <extracomment>Ends question 16, after &quot;With people in authority, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>spoken openly as an equal and said what I thought, whatever their rank.</source>
-        <extracomment>Ends question 16, after &quot;With people in authority, I have&quot;.</extracomment>
+        <extracomment>Opens question 16, whose two sentences read: &quot;With people in authority, I have been loyal and hard- working, though slow to trust them at first.&quot; and &quot;With people in authority, I have spoken my mind plainly, just as I would with anyone else.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>In my relationships, I have</source>
         <comment>question 17</comment>
-        <extracomment>Opens question 17, whose two sentences read: &quot;In my relationships, I have been accepting and easy to be with, letting others be who they are.&quot; and &quot;In my relationships, I have been generous with my care, always noticing what the other person needs.&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>been accepting and easy to be with, letting others be who they are.</source>
-        <extracomment>Ends question 17, after &quot;In my relationships, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>been generous with my care, always noticing what the other person needs.</source>
-        <extracomment>Ends question 17, after &quot;In my relationships, I have&quot;.</extracomment>
+        <extracomment>Opens question 17, whose two sentences read: &quot;In my relationships, I have been accepting and easy to be with, content to let things take their course.&quot; and &quot;In my relationships, I have put in most of the effort, always noticing what the other person needed.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>I have cared most about</source>
         <comment>question 18</comment>
-        <extracomment>Opens question 18, whose two sentences read: &quot;I have cared most about succeeding at what I take on and making real progress towards my goals.&quot; and &quot;I have cared most about expressing what I really feel and finding a way of life that is my own.&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>succeeding at what I take on and making real progress towards my goals.</source>
-        <extracomment>Ends question 18, after &quot;I have cared most about&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>expressing what I really feel and finding a way of life that is my own.</source>
-        <extracomment>Ends question 18, after &quot;I have cared most about&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>When planning ahead, I have</source>
-        <comment>question 19</comment>
-        <extracomment>Opens question 19, whose two sentences read: &quot;When planning ahead, I have prepared for what could go wrong and made sure there was a plan B.&quot; and &quot;When planning ahead, I have kept things open so I could jump at whatever new chances turned up.&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>prepared for what could go wrong and made sure there was a plan B.</source>
-        <extracomment>Ends question 19, after &quot;When planning ahead, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>kept things open so I could jump at whatever new chances turned up.</source>
-        <extracomment>Ends question 19, after &quot;When planning ahead, I have&quot;.</extracomment>
+        <extracomment>Opens question 18, whose two sentences read: &quot;I have cared most about making real progress and having something to show for my efforts.&quot; and &quot;I have cared most about doing work that felt truly my own, even if it paid less.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>I have felt best about myself when I have</source>
         <comment>question 20</comment>
-        <extracomment>Opens question 20, whose two sentences read: &quot;I have felt best about myself when I have been needed by someone and known that I made a real difference to them.&quot; and &quot;I have felt best about myself when I have done something properly, exactly as it should be done, by my own standards.&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>been needed by someone and known that I made a real difference to them.</source>
-        <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>done something properly, exactly as it should be done, by my own standards.</source>
-        <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
+        <extracomment>Opens question 20, whose two sentences read: &quot;I have felt best about myself when I have helped someone who needed me and known they could count on me.&quot; and &quot;I have felt best about myself when I have done a job exactly right, down to the last detail.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>When I have wanted something, I have</source>
         <comment>question 21</comment>
-        <extracomment>Opens question 21, whose two sentences read: &quot;When I have wanted something, I have decided fast, gone straight for it and said plainly what I was after.&quot; and &quot;When I have wanted something, I have worked out the smartest way to get it and adapted my approach as I went.&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>decided fast, gone straight for it and said plainly what I was after.</source>
-        <extracomment>Ends question 21, after &quot;When I have wanted something, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>worked out the smartest way to get it and adapted my approach as I went.</source>
-        <extracomment>Ends question 21, after &quot;When I have wanted something, I have&quot;.</extracomment>
+        <extracomment>Opens question 21, whose two sentences read: &quot;When I have wanted something, I have asked for it straight out and worked hard until I got it.&quot; and &quot;When I have wanted something, I have made a goal of it and enjoyed the chase almost as much as the prize.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>In a group, I have usually</source>
         <comment>question 22</comment>
-        <extracomment>Opens question 22, whose two sentences read: &quot;In a group, I have usually stayed a little apart, watching closely and forming my own view.&quot; and &quot;In a group, I have usually gone along with what suited most people and helped everyone get on well.&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>stayed a little apart, watching closely and forming my own view.</source>
-        <extracomment>Ends question 22, after &quot;In a group, I have usually&quot;.</extracomment>
+        <extracomment>Opens question 22, whose two sentences read: &quot;In a group, I have usually listened more than I talked, and quietly formed my own view.&quot; and &quot;In a group, I have usually gone along with what suited most people and helped everyone get on well.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -761,87 +550,37 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     <message>
         <source>I have found it hard to</source>
         <comment>question 23</comment>
-        <extracomment>Opens question 23, whose two sentences read: &quot;I have found it hard to stop second-guessing a decision, even once people I trust have backed it.&quot; and &quot;I have found it hard to shrug it off when the help I have given someone goes unthanked.&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>stop second-guessing a decision, even once people I trust have backed it.</source>
-        <extracomment>Ends question 23, after &quot;I have found it hard to&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>shrug it off when the help I have given someone goes unthanked.</source>
-        <extracomment>Ends question 23, after &quot;I have found it hard to&quot;.</extracomment>
+        <extracomment>Opens question 23, whose two sentences read: &quot;I have found it hard to trust a new boss or colleague until I knew where I stood with them.&quot; and &quot;I have found it hard to stop giving, even when someone has started to take me for granted.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>My energy has mostly gone into</source>
         <comment>question 24</comment>
-        <extracomment>Opens question 24, whose two sentences read: &quot;My energy has mostly gone into trying new things, travelling and keeping life interesting.&quot; and &quot;My energy has mostly gone into taking charge and making big things happen on my own terms.&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>trying new things, travelling and keeping life interesting.</source>
-        <extracomment>Ends question 24, after &quot;My energy has mostly gone into&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>taking charge and making big things happen on my own terms.</source>
-        <extracomment>Ends question 24, after &quot;My energy has mostly gone into&quot;.</extracomment>
+        <extracomment>Opens question 24, whose two sentences read: &quot;My energy has mostly gone into trying new things, learning new skills and keeping life interesting.&quot; and &quot;My energy has mostly gone into taking on big challenges and pushing hard to make them happen my way.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>I have found it hard to</source>
         <comment>question 25</comment>
-        <extracomment>Opens question 25, whose two sentences read: &quot;I have found it hard to shake off a low mood once it has taken hold of me, however hard I try.&quot; and &quot;I have found it hard to hide my impatience when others work less carefully than I would.&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>shake off a low mood once it has taken hold of me, however hard I try.</source>
-        <extracomment>Ends question 25, after &quot;I have found it hard to&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hide my impatience when others work less carefully than I would.</source>
-        <extracomment>Ends question 25, after &quot;I have found it hard to&quot;.</extracomment>
+        <extracomment>Opens question 25, whose two sentences read: &quot;I have found it hard to feel that I truly belonged, even among people who liked me.&quot; and &quot;I have found it hard to let a mistake go, even a small one, whether it was mine or someone else&apos;s.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>What I have wanted most from life is</source>
         <comment>question 26</comment>
-        <extracomment>Opens question 26, whose two sentences read: &quot;What I have wanted most from life is peace of mind, and a steady, comfortable life among people who get along.&quot; and &quot;What I have wanted most from life is plenty of variety, fun and freedom, and always something new to look forward to.&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>peace of mind, and a steady, comfortable life among people who get along.</source>
-        <extracomment>Ends question 26, after &quot;What I have wanted most from life is&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>plenty of variety, fun and freedom, and always something new to look forward to.</source>
-        <extracomment>Ends question 26, after &quot;What I have wanted most from life is&quot;.</extracomment>
+        <extracomment>Opens question 26, whose two sentences read: &quot;What I have wanted most from life is peace of mind, and a steady, comfortable home among people at ease with one another.&quot; and &quot;What I have wanted most from life is plenty of variety and freedom, with nothing to tie me down for long.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>What I have looked for in a job is</source>
         <comment>question 27</comment>
-        <extracomment>Opens question 27, whose two sentences read: &quot;What I have looked for in a job is security, a team I can rely on and a boss whose word I can trust.&quot; and &quot;What I have looked for in a job is the chance to grow, to move up and to prove what I can really do.&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>security, a team I can rely on and a boss whose word I can trust.</source>
-        <extracomment>Ends question 27, after &quot;What I have looked for in a job is&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the chance to grow, to move up and to prove what I can really do.</source>
-        <extracomment>Ends question 27, after &quot;What I have looked for in a job is&quot;.</extracomment>
+        <extracomment>Opens question 27, whose two sentences read: &quot;What I have looked for in a job is security, a team I could rely on and a boss whose word I could trust.&quot; and &quot;What I have looked for in a job is the chance to prove myself, take on more and move up quickly.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>When I have been upset, I have</source>
         <comment>question 28</comment>
-        <extracomment>Opens question 28, whose two sentences read: &quot;When I have been upset, I have taken time alone to think it through and make sense of what happened.&quot; and &quot;When I have been upset, I have felt it deeply—and needed to express it in my own way, often through words or music.&quot;</extracomment>
+        <extracomment>Opens question 28, whose two sentences read: &quot;When I have been upset, I have taken time alone to think it through and make sense of what happened.&quot; and &quot;When I have been upset, I have let my feelings show and tried to put them into words.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -850,46 +589,15 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>felt it deeply—and needed to express it in my own way, often through words or music.</source>
-        <extracomment>Ends question 28, after &quot;When I have been upset, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>When someone close to me has been in trouble, I have</source>
         <comment>question 29</comment>
-        <extracomment>Opens question 29, whose two sentences read: &quot;When someone close to me has been in trouble, I have stepped in, taken charge and made sure they were protected.&quot; and &quot;When someone close to me has been in trouble, I have dropped everything to comfort them and take care of them.&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>stepped in, taken charge and made sure they were protected.</source>
-        <extracomment>Ends question 29, after &quot;When someone close to me has been in trouble, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>dropped everything to comfort them and take care of them.</source>
-        <extracomment>Ends question 29, after &quot;When someone close to me has been in trouble, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A motto that could have been mine is</source>
-        <comment>question 30</comment>
-        <extracomment>Opens question 30, whose two sentences read: &quot;A motto that could have been mine is &quot;say yes to life and make the most of every day.&quot;&quot; and &quot;A motto that could have been mine is &quot;do it properly or not at all.&quot;&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;say yes to life and make the most of every day.&quot;</source>
-        <extracomment>Ends question 30, after &quot;A motto that could have been mine is&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;do it properly or not at all.&quot;</source>
-        <extracomment>Ends question 30, after &quot;A motto that could have been mine is&quot;.</extracomment>
+        <extracomment>Opens question 29, whose two sentences read: &quot;When someone close to me has been in trouble, I have stood up for them and made sure nobody could take advantage of them.&quot; and &quot;When someone close to me has been in trouble, I have organised whatever they needed, from meals to lifts, often without being asked.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>When there has been tension around me, I have</source>
         <comment>question 31</comment>
-        <extracomment>Opens question 31, whose two sentences read: &quot;When there has been tension around me, I have calmed things down and helped people listen to each other and find common ground.&quot; and &quot;When there has been tension around me, I have rallied everyone round the shared goal, so the work kept moving and the tension eased.&quot;</extracomment>
+        <extracomment>Opens question 31, whose two sentences read: &quot;When there has been tension around me, I have calmed things down and helped people listen to each other and find common ground.&quot; and &quot;When there has been tension around me, I have rallied everyone round our shared goal and made sure each person&apos;s part was seen.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -898,24 +606,9 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>rallied everyone round the shared goal, so the work kept moving and the tension eased.</source>
-        <extracomment>Ends question 31, after &quot;When there has been tension around me, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I have needed a good deal of time alone to think, and I have guarded my privacy and my energy.</source>
-        <extracomment>The first statement of question 32, a whole sentence that has no opening.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I have needed to know where I stand with people, and I have felt best with a solid, safe base.</source>
-        <extracomment>The second statement of question 32, a whole sentence that has no opening.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>I have generally thought of myself as</source>
         <comment>question 33</comment>
-        <extracomment>Opens question 33, whose two sentences read: &quot;I have generally thought of myself as a sensitive, creative person with a rich inner life.&quot; and &quot;I have generally thought of myself as a strong, independent person who can handle whatever comes.&quot;</extracomment>
+        <extracomment>Opens question 33, whose two sentences read: &quot;I have generally thought of myself as a sensitive, creative person with a rich inner life.&quot; and &quot;I have generally thought of myself as a strong, independent person who has never liked being told what to do.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -924,55 +617,362 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>a strong, independent person who can handle whatever comes.</source>
-        <extracomment>Ends question 33, after &quot;I have generally thought of myself as&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>When something has gone wrong, I have</source>
         <comment>question 34</comment>
-        <extracomment>Opens question 34, whose two sentences read: &quot;When something has gone wrong, I have kept it in proportion and helped the people around me stay at ease.&quot; and &quot;When something has gone wrong, I have put it right carefully and made sure it would not happen again.&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>kept it in proportion and helped the people around me stay at ease.</source>
-        <extracomment>Ends question 34, after &quot;When something has gone wrong, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>put it right carefully and made sure it would not happen again.</source>
-        <extracomment>Ends question 34, after &quot;When something has gone wrong, I have&quot;.</extracomment>
+        <extracomment>Opens question 34, whose two sentences read: &quot;When something has gone wrong, I have stayed calm and kept everyone steady until it was sorted out.&quot; and &quot;When something has gone wrong, I have owned up to my part in it and put it right properly—down to the last detail.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Most of my life I have been</source>
         <comment>question 35</comment>
-        <extracomment>Opens question 35, whose two sentences read: &quot;Most of my life I have been an optimist, often with more plans and ideas than I have time for.&quot; and &quot;Most of my life I have been a giver, often busier with other people&apos;s needs than with my own.&quot;</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>an optimist, often with more plans and ideas than I have time for.</source>
-        <extracomment>Ends question 35, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a giver, often busier with other people&apos;s needs than with my own.</source>
-        <extracomment>Ends question 35, after &quot;Most of my life I have been&quot;.</extracomment>
+        <extracomment>Opens question 35, whose two sentences read: &quot;Most of my life I have been an optimist, full of ideas, with more plans than I have ever had time for.&quot; and &quot;Most of my life I have been a helper, always ready to drop everything for a friend.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>I have generally thought of myself as</source>
         <comment>question 36</comment>
-        <extracomment>Opens question 36, whose two sentences read: &quot;I have generally thought of myself as a doer, happiest when I am setting goals and reaching them.&quot; and &quot;I have generally thought of myself as a thinker, curious about how things work and why.&quot;</extracomment>
+        <extracomment>Opens question 36, whose two sentences read: &quot;I have generally thought of myself as a doer, full of energy and happiest with a goal to chase.&quot; and &quot;I have generally thought of myself as a thinker, curious about how things work and quick to solve problems.&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>a doer, happiest when I am setting goals and reaching them.</source>
+        <source>full of original ideas, and happiest when I could give things a personal touch.</source>
+        <extracomment>Ends question 1, after &quot;Most of my life I have been&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>loyal to my friends through thick and thin, and always alert to what could go wrong for them.</source>
+        <extracomment>Ends question 1, after &quot;Most of my life I have been&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>said plainly what I thought and argued my case—even when it made things tense for a while.</source>
+        <extracomment>Ends question 2, after &quot;When I have disagreed with someone, I have usually&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>let it go for the sake of peace, even when I was fairly sure I was right.</source>
+        <extracomment>Ends question 2, after &quot;When I have disagreed with someone, I have usually&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>getting results and keeping things moving, without fussing over every detail.</source>
+        <extracomment>Ends question 3, after &quot;At work, what has mattered most to me is&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>getting every detail right, even if it has meant staying late to check everything twice.</source>
+        <extracomment>Ends question 3, after &quot;At work, what has mattered most to me is&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to dig into one subject on my own and get to know it through and through.</source>
+        <extracomment>Ends question 4, after &quot;In my free time I have preferred&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to keep busy with new plans, outings and people, with something always going on.</source>
+        <extracomment>Ends question 4, after &quot;In my free time I have preferred&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the first to turn up with soup when a friend was ill, often before anyone had asked.</source>
+        <extracomment>Ends question 5, after &quot;Most of my life I have been&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>someone with a keen eye for beauty and a style all my own.</source>
+        <extracomment>Ends question 5, after &quot;Most of my life I have been&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>talked it over with friends I trusted until I felt sure enough to go ahead.</source>
+        <extracomment>Ends question 6, after &quot;When a decision has been hard for me, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weighed every side calmly, even if it meant deciding later than planned.</source>
+        <extracomment>Ends question 6, after &quot;When a decision has been hard for me, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>made the hard calls myself and stood by them, even when people disagreed.</source>
+        <extracomment>Ends question 7, after &quot;When I have been in charge, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set high standards, for myself first, and checked the work closely.</source>
+        <extracomment>Ends question 7, after &quot;When I have been in charge, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>been quick to make myself useful, often before anyone asked me to.</source>
+        <extracomment>Ends question 8, after &quot;With other people, I have usually&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>been curious and asked plenty of questions before saying much about myself.</source>
+        <extracomment>Ends question 8, after &quot;With other people, I have usually&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the wish to set myself goals and reach them, one after another.</source>
+        <extracomment>Ends question 9, after &quot;What has driven me most is&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the wish to enjoy life to the full and try everything it has to offer.</source>
+        <extracomment>Ends question 9, after &quot;What has driven me most is&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>passionate and intense, feeling both joy and hurt more deeply than most.</source>
+        <extracomment>Ends question 10, after &quot;Most of my life I have been&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stepped back to study it on my own—understanding it first and acting second.</source>
+        <extracomment>Ends question 11, after &quot;When faced with a problem, I have usually&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>that I might be caught unprepared and fail the people relying on me.</source>
+        <extracomment>Ends question 12, after &quot;What has worried me most is&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>that I might do something wrong or unfair without realising it.</source>
+        <extracomment>Ends question 12, after &quot;What has worried me most is&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the wish to help, and to hear someone say, &quot;I couldn&apos;t have managed without you.&quot;</source>
+        <extracomment>Ends question 13, after &quot;What has driven me most is&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the wish to succeed and to show what I am capable of.</source>
+        <extracomment>Ends question 13, after &quot;What has driven me most is&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>let myself feel it fully, and come out of it knowing myself better.</source>
+        <extracomment>Ends question 14, after &quot;When life has disappointed me, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>looked on the bright side and moved straight on to the next plan.</source>
+        <extracomment>Ends question 14, after &quot;When life has disappointed me, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a private, reflective person, keen to know a subject better than anyone.</source>
+        <extracomment>Ends question 15, after &quot;I have generally thought of myself as&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a serious, conscientious person, keen to see things done properly.</source>
+        <extracomment>Ends question 15, after &quot;I have generally thought of myself as&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>been loyal and hard-working, though slow to trust them at first.</source>
+        <extracomment>Ends question 16, after &quot;With people in authority, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spoken my mind plainly, just as I would with anyone else.</source>
+        <extracomment>Ends question 16, after &quot;With people in authority, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>been accepting and easy to be with, content to let things take their course.</source>
+        <extracomment>Ends question 17, after &quot;In my relationships, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>put in most of the effort, always noticing what the other person needed.</source>
+        <extracomment>Ends question 17, after &quot;In my relationships, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>making real progress and having something to show for my efforts.</source>
+        <extracomment>Ends question 18, after &quot;I have cared most about&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>doing work that felt truly my own, even if it paid less.</source>
+        <extracomment>Ends question 18, after &quot;I have cared most about&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When I have thought about the future, I have</source>
+        <comment>question 19</comment>
+        <extracomment>Opens question 19, whose two sentences read: &quot;When I have thought about the future, I have worked out what might go wrong and made sure I had a plan B ready.&quot; and &quot;When I have thought about the future, I have pictured all the exciting things that might lie ahead and kept my options open.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>worked out what might go wrong and made sure I had a plan B ready.</source>
+        <extracomment>Ends question 19, after &quot;When I have thought about the future, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pictured all the exciting things that might lie ahead and kept my options open.</source>
+        <extracomment>Ends question 19, after &quot;When I have thought about the future, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>helped someone who needed me and known they could count on me.</source>
+        <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>done a job exactly right, down to the last detail.</source>
+        <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>asked for it straight out and worked hard until I got it.</source>
+        <extracomment>Ends question 21, after &quot;When I have wanted something, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>made a goal of it and enjoyed the chase almost as much as the prize.</source>
+        <extracomment>Ends question 21, after &quot;When I have wanted something, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>listened more than I talked, and quietly formed my own view.</source>
+        <extracomment>Ends question 22, after &quot;In a group, I have usually&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trust a new boss or colleague until I knew where I stood with them.</source>
+        <extracomment>Ends question 23, after &quot;I have found it hard to&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop giving, even when someone has started to take me for granted.</source>
+        <extracomment>Ends question 23, after &quot;I have found it hard to&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trying new things, learning new skills and keeping life interesting.</source>
+        <extracomment>Ends question 24, after &quot;My energy has mostly gone into&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>taking on big challenges and pushing hard to make them happen my way.</source>
+        <extracomment>Ends question 24, after &quot;My energy has mostly gone into&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>feel that I truly belonged, even among people who liked me.</source>
+        <extracomment>Ends question 25, after &quot;I have found it hard to&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>let a mistake go, even a small one, whether it was mine or someone else&apos;s.</source>
+        <extracomment>Ends question 25, after &quot;I have found it hard to&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>peace of mind, and a steady, comfortable home among people at ease with one another.</source>
+        <extracomment>Ends question 26, after &quot;What I have wanted most from life is&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plenty of variety and freedom, with nothing to tie me down for long.</source>
+        <extracomment>Ends question 26, after &quot;What I have wanted most from life is&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>security, a team I could rely on and a boss whose word I could trust.</source>
+        <extracomment>Ends question 27, after &quot;What I have looked for in a job is&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the chance to prove myself, take on more and move up quickly.</source>
+        <extracomment>Ends question 27, after &quot;What I have looked for in a job is&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>let my feelings show and tried to put them into words.</source>
+        <extracomment>Ends question 28, after &quot;When I have been upset, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stood up for them and made sure nobody could take advantage of them.</source>
+        <extracomment>Ends question 29, after &quot;When someone close to me has been in trouble, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>organised whatever they needed, from meals to lifts, often without being asked.</source>
+        <extracomment>Ends question 29, after &quot;When someone close to me has been in trouble, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A motto I have lived by is</source>
+        <comment>question 30</comment>
+        <extracomment>Opens question 30, whose two sentences read: &quot;A motto I have lived by is &quot;Say yes to every new chance and learn as you go.&quot;&quot; and &quot;A motto I have lived by is &quot;Better to do one thing perfectly than many things badly.&quot;&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Say yes to every new chance and learn as you go.&quot;</source>
+        <extracomment>Ends question 30, after &quot;A motto I have lived by is&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Better to do one thing perfectly than many things badly.&quot;</source>
+        <extracomment>Ends question 30, after &quot;A motto I have lived by is&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rallied everyone round our shared goal and made sure each person&apos;s part was seen.</source>
+        <extracomment>Ends question 31, after &quot;When there has been tension around me, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I have needed plenty of time to myself, and I have always been happy to allow others the same.</source>
+        <extracomment>The first statement of question 32, a whole sentence that has no opening.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I have needed clear expectations and a manager I could trust, and I have been loyal in return.</source>
+        <extracomment>The second statement of question 32, a whole sentence that has no opening.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a strong, independent person who has never liked being told what to do.</source>
+        <extracomment>Ends question 33, after &quot;I have generally thought of myself as&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stayed calm and kept everyone steady until it was sorted out.</source>
+        <extracomment>Ends question 34, after &quot;When something has gone wrong, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>owned up to my part in it and put it right properly—down to the last detail.</source>
+        <extracomment>Ends question 34, after &quot;When something has gone wrong, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an optimist, full of ideas, with more plans than I have ever had time for.</source>
+        <extracomment>Ends question 35, after &quot;Most of my life I have been&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a helper, always ready to drop everything for a friend.</source>
+        <extracomment>Ends question 35, after &quot;Most of my life I have been&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a doer, full of energy and happiest with a goal to chase.</source>
         <extracomment>Ends question 36, after &quot;I have generally thought of myself as&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>a thinker, curious about how things work and why.</source>
+        <source>a thinker, curious about how things work and quick to solve problems.</source>
         <extracomment>Ends question 36, after &quot;I have generally thought of myself as&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
