@@ -92,13 +92,11 @@ int AccessKeys(const QString& text)
 
 // Texts that are the same in a translation as in English, as that language writes them.
 const std::set<std::pair<std::string, QString>> SameInTranslation = {
-    {"fr", QStringLiteral("Type %1")},       {"fr", QStringLiteral("Type %1, %2")},
-    {"fr", QStringLiteral("Type &1")},       {"fr", QStringLiteral("Type &2")},
-    {"fr", QStringLiteral("Type &3")},       {"fr", QStringLiteral("Type &4")},
-    {"fr", QStringLiteral("Type &5")},       {"fr", QStringLiteral("Type &6")},
-    {"fr", QStringLiteral("Type &7")},       {"fr", QStringLiteral("Type &8")},
-    {"fr", QStringLiteral("Type &9")},       {"fr", QStringLiteral("Instructions")},
-    {"fr", QStringLiteral("Instructions:")},
+    {"fr", QStringLiteral("&Options")}, {"fr", QStringLiteral("Page")},    {"fr", QStringLiteral("Question %1")},
+    {"fr", QStringLiteral("Type %1")},  {"fr", QStringLiteral("&Types")},  {"fr", QStringLiteral("Type &1")},
+    {"fr", QStringLiteral("Type &2")},  {"fr", QStringLiteral("Type &3")}, {"fr", QStringLiteral("Type &4")},
+    {"fr", QStringLiteral("Type &5")},  {"fr", QStringLiteral("Type &6")}, {"fr", QStringLiteral("Type &7")},
+    {"fr", QStringLiteral("Type &8")},  {"fr", QStringLiteral("Type &9")},
 };
 
 bool HasWords(const QString& text)

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
     <name>About</name>
@@ -19,7 +20,7 @@ Copyright © 2009 Orvane Press. All rights reserved.
 This program may be copied and given away freely,
 provided that it is not changed or sold.
 </source>
-        <extracomment>The about text: every line is centred in a box 393 pixels wide. Keep the program's name, the web address and the copyright line's name and year as they are.</extracomment>
+        <extracomment>The about text: every line is centred in a box 393 pixels wide. Keep the program&apos;s name, the web address and the copyright line&apos;s name and year as they are.</extracomment>
         <translation>Orvane Sampler v1.0, август 2009 г.
 
 Orvane Sampler — бесплатный тест. Это также
@@ -115,7 +116,7 @@ you confirm which of them is yours.</source>
 утверждения; выберите то, которое лучше описывает вас на
 протяжении большей части жизни, а не только сегодня.
 Отвечайте не раздумывая: доверьтесь первому честному
-впечатлению, не анализируйте каждое утверждение и не ищите
+впечатлению, не анализируйте каждое утверждение, не ищите
 исключений. Ни одно утверждение не обязано подходить вам
 идеально — просто выберите то, что подходит больше.
 
@@ -204,32 +205,32 @@ you confirm which of them is yours.</source>
     </message>
     <message>
         <source>Previous Page</source>
-        <extracomment>Tooltip of the "&lt; Previous Page" button.</extracomment>
+        <extracomment>Tooltip of the &quot;&lt; Previous Page&quot; button.</extracomment>
         <translation>Предыдущая страница</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <extracomment>Tooltip of the "Next Page &gt;" button.</extracomment>
+        <extracomment>Tooltip of the &quot;Next Page &gt;&quot; button.</extracomment>
         <translation>Следующая страница</translation>
     </message>
     <message>
         <source>Question %1</source>
-        <extracomment>What a screen reader hears before a question's sentence; %1 is its number.</extracomment>
+        <extracomment>What a screen reader hears before a question&apos;s sentence; %1 is its number.</extracomment>
         <translation>Вопрос %1</translation>
     </message>
     <message>
         <source>Questions %1-%2 of %3</source>
-        <extracomment>The page's questions, as in "Questions 5-8 of 36".</extracomment>
+        <extracomment>The page&apos;s questions, as in &quot;Questions 5-8 of 36&quot;.</extracomment>
         <translation>Вопросы %1–%2 из %3</translation>
     </message>
     <message>
         <source>Answered %1 of %2</source>
-        <extracomment>How many questions are answered, as in "Answered 12 of 36".</extracomment>
+        <extracomment>How many questions are answered, as in &quot;Answered 12 of 36&quot;.</extracomment>
         <translation>Отвечено: %1 из %2</translation>
     </message>
     <message>
         <source>Unanswered: %1</source>
-        <extracomment>Tooltip listing the numbers of the questions not yet answered, as in "Unanswered: 3, 17".</extracomment>
+        <extracomment>Tooltip listing the numbers of the questions not yet answered, as in &quot;Unanswered: 3, 17&quot;.</extracomment>
         <translation>Без ответа: %1</translation>
     </message>
     <message>
@@ -275,7 +276,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>%1: %2</source>
         <comment>type and its score</comment>
-        <extracomment>A type's heading and its score, as in "Type 5, The Investigator: 6".</extracomment>
+        <extracomment>A type&apos;s heading and its score, as in &quot;Type 5, The Investigator: 6&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -285,7 +286,7 @@ you confirm which of them is yours.</source>
     </message>
     <message>
         <source>Top type: %1</source>
-        <extracomment>The last line of the copied scores, as in "Top type: Type 5, The Investigator".</extracomment>
+        <extracomment>The last line of the copied scores, as in &quot;Top type: Type 5, The Investigator&quot;.</extracomment>
         <translation>Ведущий тип: %1</translation>
     </message>
     <message>
@@ -334,7 +335,7 @@ you confirm which of them is yours.</source>
     </message>
     <message>
         <source>Type %1</source>
-        <extracomment>The label of a bar in the chart, as in "Type 5"; the type's name stands below it.</extracomment>
+        <extracomment>The label of a bar in the chart, as in &quot;Type 5&quot;; the type&apos;s name stands below it.</extracomment>
         <translation>Тип %1</translation>
     </message>
 </context>
@@ -398,7 +399,7 @@ you confirm which of them is yours.</source>
     </message>
     <message>
         <source>Type %1, %2</source>
-        <extracomment>The heading of a type's description, as in "Type 4, The Individualist".</extracomment>
+        <extracomment>The heading of a type&apos;s description, as in &quot;Type 4, The Individualist&quot;.</extracomment>
         <translation>Тип %1, %2</translation>
     </message>
 </context>
@@ -407,446 +408,431 @@ you confirm which of them is yours.</source>
     <message>
         <source>Most of my life I have been</source>
         <comment>question 1</comment>
-        <extracomment>Opens question 1, whose two sentences read: "Most of my life I have been full of original ideas, and happiest when I could give things a personal touch." and "Most of my life I have been loyal to my friends through thick and thin, and always alert to what could go wrong for them."</extracomment>
+        <extracomment>Opens question 1, whose two sentences read: &quot;Most of my life I have been full of original ideas, and happiest when I could give things a personal touch.&quot; and &quot;Most of my life I have been loyal to my friends through thick and thin, and always alert to what could go wrong for them.&quot;</extracomment>
         <translation>Сколько себя помню, я —</translation>
     </message>
     <message>
         <source>When I have disagreed with someone, I have usually</source>
         <comment>question 2</comment>
-        <extracomment>Opens question 2, whose two sentences read: "When I have disagreed with someone, I have usually said plainly what I thought—people have known where they stood with me." and "When I have disagreed with someone, I have usually let it go for the sake of peace, even when I was fairly sure I was right."</extracomment>
+        <extracomment>Opens question 2, whose two sentences read: &quot;When I have disagreed with someone, I have usually said plainly what I thought—people have known where they stood with me.&quot; and &quot;When I have disagreed with someone, I have usually let it go for the sake of peace, even when I was fairly sure I was right.&quot;</extracomment>
         <translation>Когда я с кем-то расхожусь во мнениях, я обычно</translation>
     </message>
     <message>
         <source>At work, what has mattered most to me is</source>
         <comment>question 3</comment>
-        <extracomment>Opens question 3, whose two sentences read: "At work, what has mattered most to me is getting results and keeping things moving, without fussing over every detail." and "At work, what has mattered most to me is getting every detail right, even if it has meant staying late to check everything twice."</extracomment>
+        <extracomment>Opens question 3, whose two sentences read: &quot;At work, what has mattered most to me is getting results and keeping things moving, without fussing over every detail.&quot; and &quot;At work, what has mattered most to me is getting every detail right, even if it has meant staying late to check everything twice.&quot;</extracomment>
         <translation>В работе для меня главное —</translation>
     </message>
     <message>
         <source>In my free time I have preferred</source>
         <comment>question 4</comment>
-        <extracomment>Opens question 4, whose two sentences read: "In my free time I have preferred to dig into one subject on my own and get to know it through and through." and "In my free time I have preferred to keep busy with new plans, outings and people, with something always going on."</extracomment>
+        <extracomment>Opens question 4, whose two sentences read: &quot;In my free time I have preferred to dig into one subject on my own and get to know it inside out.&quot; and &quot;In my free time I have preferred to keep busy with new plans, outings and people, with something always going on.&quot;</extracomment>
         <translation>В свободное время я предпочитаю</translation>
     </message>
     <message>
         <source>Most of my life I have been</source>
         <comment>question 5</comment>
-        <extracomment>Opens question 5, whose two sentences read: "Most of my life I have been the first to turn up with soup when a friend was ill, and happy to be needed." and "Most of my life I have been someone who found beauty and meaning where others saw none."</extracomment>
+        <extracomment>Opens question 5, whose two sentences read: &quot;Most of my life I have been the first to turn up with soup when a friend was ill, and happy to be needed.&quot; and &quot;Most of my life I have been someone who found beauty and meaning where others saw none.&quot;</extracomment>
         <translation>Сколько себя помню, я —</translation>
     </message>
     <message>
         <source>When a decision has been hard for me, I have</source>
         <comment>question 6</comment>
-        <extracomment>Opens question 6, whose two sentences read: "When a decision has been hard for me, I have talked it over with friends I trusted until I felt sure enough to go ahead." and "When a decision has been hard for me, I have weighed every side calmly, even if it meant deciding later than planned."</extracomment>
+        <extracomment>Opens question 6, whose two sentences read: &quot;When a decision has been hard for me, I have talked it over with friends I trusted until I felt sure enough to go ahead.&quot; and &quot;When a decision has been hard for me, I have weighed every side calmly, even if it meant deciding later than planned.&quot;</extracomment>
         <translation>Когда мне трудно принять решение, я</translation>
     </message>
     <message>
         <source>When I have been in charge, I have</source>
         <comment>question 7</comment>
-        <extracomment>Opens question 7, whose two sentences read: "When I have been in charge, I have made the hard calls myself and stood by them, even when people disagreed." and "When I have been in charge, I have set high standards, starting with my own, and checked the team's work closely."</extracomment>
+        <extracomment>Opens question 7, whose two sentences read: &quot;When I have been in charge, I have made the hard calls myself and stood by them, even when people disagreed.&quot; and &quot;When I have been in charge, I have set high standards, starting with myself, and checked the team&apos;s work closely.&quot;</extracomment>
         <translation>Когда я руковожу, я</translation>
     </message>
     <message>
         <source>With other people, I have usually</source>
         <comment>question 8</comment>
-        <extracomment>Opens question 8, whose two sentences read: "With other people, I have usually been quick to make myself useful, often before anyone asked me to." and "With other people, I have usually been curious and asked plenty of questions before saying much about myself."</extracomment>
+        <extracomment>Opens question 8, whose two sentences read: &quot;With other people, I have usually been quick to make myself useful, often before anyone asked me to.&quot; and &quot;With other people, I have usually been curious and asked plenty of questions before saying much about myself.&quot;</extracomment>
         <translation>В общении с людьми я обычно</translation>
     </message>
     <message>
         <source>What has driven me most is</source>
         <comment>question 9</comment>
-        <extracomment>Opens question 9, whose two sentences read: "What has driven me most is the wish to set myself goals and reach them, one after another." and "What has driven me most is the wish to enjoy life to the full and try everything it has to offer."</extracomment>
+        <extracomment>Opens question 9, whose two sentences read: &quot;What has driven me most is the wish to set myself goals and reach them, one after another.&quot; and &quot;What has driven me most is the wish to enjoy life to the full and try everything it has to offer.&quot;</extracomment>
         <translation>Больше всего мной движет</translation>
     </message>
     <message>
         <source>Most of my life I have been</source>
         <comment>question 10</comment>
-        <extracomment>Opens question 10, whose two sentences read: "Most of my life I have been passionate and intense, putting my whole heart into whatever I cared about." and "Most of my life I have been easygoing and steady, hard to rattle and pleasant to be around."</extracomment>
+        <extracomment>Opens question 10, whose two sentences read: &quot;Most of my life I have been passionate and intense, putting my whole heart into whatever I cared about.&quot; and &quot;Most of my life I have been easygoing and steady, hard to rattle and pleasant to be around.&quot;</extracomment>
         <translation>Сколько себя помню, я —</translation>
     </message>
     <message>
         <source>When faced with a problem, I have usually</source>
         <comment>question 11</comment>
-        <extracomment>Opens question 11, whose two sentences read: "When faced with a problem, I have usually stepped back to study it on my own—understanding it first and acting second." and "When faced with a problem, I have usually tackled it head-on and taken charge of putting it right at once."</extracomment>
+        <extracomment>Opens question 11, whose two sentences read: &quot;When faced with a problem, I have usually stepped back to study it on my own—understanding it first and acting second.&quot; and &quot;When faced with a problem, I have usually tackled it head-on and taken charge of putting it right at once.&quot;</extracomment>
         <translation>Столкнувшись с проблемой, я обычно</translation>
     </message>
     <message>
         <source>tackled it head-on and taken charge of putting it right at once.</source>
-        <extracomment>Ends question 11, after "When faced with a problem, I have usually".</extracomment>
+        <extracomment>Ends question 11, after &quot;When faced with a problem, I have usually&quot;.</extracomment>
         <translation>встречаю её лицом к лицу и сразу беру дело в свои руки, чтобы всё исправить.</translation>
     </message>
     <message>
         <source>What has worried me most is</source>
         <comment>question 12</comment>
-        <extracomment>Opens question 12, whose two sentences read: "What has worried me most is that I might be caught unprepared and fail the people relying on me." and "What has worried me most is that I might treat someone unfairly without realising it."</extracomment>
+        <extracomment>Opens question 12, whose two sentences read: &quot;What has worried me most is that I might be caught unprepared and fail the people relying on me.&quot; and &quot;What has worried me most is that I might treat someone unfairly without realising it.&quot;</extracomment>
         <translation>Больше всего я переживаю, что</translation>
     </message>
     <message>
         <source>What has driven me most is</source>
         <comment>question 13</comment>
-        <extracomment>Opens question 13, whose two sentences read: "What has driven me most is the wish to help, and to hear someone say, "I couldn't have managed without you."" and "What has driven me most is the wish to succeed and to show what I am capable of."</extracomment>
+        <extracomment>Opens question 13, whose two sentences read: &quot;What has driven me most is the wish to help, and to hear someone say, &quot;I couldn&apos;t have managed without you.&quot;&quot; and &quot;What has driven me most is the wish to succeed and to show what I am capable of.&quot;</extracomment>
         <translation>Больше всего мной движет</translation>
     </message>
     <message>
         <source>When life has disappointed me, I have</source>
         <comment>question 14</comment>
-        <extracomment>Opens question 14, whose two sentences read: "When life has disappointed me, I have let myself feel it fully, and come out of it knowing myself better." and "When life has disappointed me, I have looked on the bright side and moved straight on to the next plan."</extracomment>
+        <extracomment>Opens question 14, whose two sentences read: &quot;When life has disappointed me, I have let myself feel it fully, and come out of it knowing myself better.&quot; and &quot;When life has disappointed me, I have looked on the bright side and moved straight on to the next plan.&quot;</extracomment>
         <translation>Когда жизнь меня разочаровывает, я</translation>
     </message>
     <message>
         <source>I have generally thought of myself as</source>
         <comment>question 15</comment>
-        <extracomment>Opens question 15, whose two sentences read: "I have generally thought of myself as a private, reflective person, keen to know my subjects better than anyone." and "I have generally thought of myself as a serious, conscientious person, keen to see things done properly."</extracomment>
+        <extracomment>Opens question 15, whose two sentences read: &quot;I have generally thought of myself as a private, reflective person, keen to know my field better than anyone else.&quot; and &quot;I have generally thought of myself as a serious, conscientious person, keen to see things done properly.&quot;</extracomment>
         <translation>В целом я считаю себя</translation>
     </message>
     <message>
         <source>With people in authority, I have</source>
         <comment>question 16</comment>
-        <extracomment>Opens question 16, whose two sentences read: "With people in authority, I have been loyal and hard- working, though slow to trust them at first." and "With people in authority, I have spoken my mind plainly, just as I would with anyone else."</extracomment>
+        <extracomment>Opens question 16, whose two sentences read: &quot;With people in authority, I have been loyal and hard- working, though slow to trust them at first.&quot; and &quot;With people in authority, I have spoken my mind plainly, just as I would with anyone else.&quot;</extracomment>
         <translation>С теми, кто стоит надо мной, я</translation>
     </message>
     <message>
         <source>In my relationships, I have</source>
         <comment>question 17</comment>
-        <extracomment>Opens question 17, whose two sentences read: "In my relationships, I have been accepting and easy to be with, content to let things take their course." and "In my relationships, I have put in most of the effort, always noticing what the other person needed."</extracomment>
+        <extracomment>Opens question 17, whose two sentences read: &quot;In my relationships, I have been accepting and easy to be with, content to let things take their course.&quot; and &quot;In my relationships, I have put in most of the effort, always noticing what the other person needed.&quot;</extracomment>
         <translation>В близких отношениях я</translation>
     </message>
     <message>
         <source>I have cared most about</source>
         <comment>question 18</comment>
-        <extracomment>Opens question 18, whose two sentences read: "I have cared most about making real progress and having something to show for my efforts." and "I have cared most about doing work that felt truly my own, even if it paid less."</extracomment>
+        <extracomment>Opens question 18, whose two sentences read: &quot;I have cared most about making real progress and having something to show for my efforts.&quot; and &quot;I have cared most about doing work that felt truly my own, even if it paid less.&quot;</extracomment>
         <translation>Для меня важнее всего</translation>
     </message>
     <message>
         <source>I have felt best about myself when I have</source>
         <comment>question 20</comment>
-        <extracomment>Opens question 20, whose two sentences read: "I have felt best about myself when I have been there for someone who needed me, and known they could count on me." and "I have felt best about myself when I have done a job exactly right, down to the last detail."</extracomment>
+        <extracomment>Opens question 20, whose two sentences read: &quot;I have felt best about myself when I have been there for someone who knew they could count on me.&quot; and &quot;I have felt best about myself when I have done a job exactly right, down to the last detail.&quot;</extracomment>
         <translation>Больше всего я нравлюсь себе, когда</translation>
     </message>
     <message>
         <source>When I have wanted something, I have</source>
         <comment>question 21</comment>
-        <extracomment>Opens question 21, whose two sentences read: "When I have wanted something, I have asked for it straight out and worked hard until I got it." and "When I have wanted something, I have made a goal of it and enjoyed the chase almost as much as the prize."</extracomment>
+        <extracomment>Opens question 21, whose two sentences read: &quot;When I have wanted something, I have asked for it straight out and worked hard until I got it.&quot; and &quot;When I have wanted something, I have made it my goal and enjoyed the chase almost as much as the prize.&quot;</extracomment>
         <translation>Когда мне чего-то хочется, я</translation>
     </message>
     <message>
         <source>In a group, I have usually</source>
         <comment>question 22</comment>
-        <extracomment>Opens question 22, whose two sentences read: "In a group, I have usually listened more than I talked, and noticed a lot about the people around me." and "In a group, I have usually gone along with what suited most people and helped everyone get on well."</extracomment>
+        <extracomment>Opens question 22, whose two sentences read: &quot;In a group, I have usually listened more than I talked, and noticed a lot about the people around me.&quot; and &quot;In a group, I have usually gone along with what suited most people and helped everyone get on well.&quot;</extracomment>
         <translation>В компании я обычно</translation>
     </message>
     <message>
         <source>gone along with what suited most people and helped everyone get on well.</source>
-        <extracomment>Ends question 22, after "In a group, I have usually".</extracomment>
+        <extracomment>Ends question 22, after &quot;In a group, I have usually&quot;.</extracomment>
         <translation>соглашаюсь с тем, что устраивает большинство, и помогаю всем ладить друг с другом.</translation>
     </message>
     <message>
         <source>I have found it hard to</source>
         <comment>question 23</comment>
-        <extracomment>Opens question 23, whose two sentences read: "I have found it hard to trust a new boss or colleague until they had proved they were reliable." and "I have found it hard to ask anyone for help, even when I badly needed it."</extracomment>
+        <extracomment>Opens question 23, whose two sentences read: &quot;I have found it hard to open up to new people until I felt sure I could trust them.&quot; and &quot;I have found it hard to ask anyone for help, even when I badly needed it.&quot;</extracomment>
         <translation>Мне трудно</translation>
     </message>
     <message>
         <source>My energy has mostly gone into</source>
         <comment>question 24</comment>
-        <extracomment>Opens question 24, whose two sentences read: "My energy has mostly gone into trying new things, learning new skills and keeping life interesting." and "My energy has mostly gone into taking on big challenges and pushing hard to see them through my way."</extracomment>
+        <extracomment>Opens question 24, whose two sentences read: &quot;My energy has mostly gone into trying new things, learning new skills and keeping life interesting.&quot; and &quot;My energy has mostly gone into taking on big challenges and pushing hard to see them through on my own terms.&quot;</extracomment>
         <translation>Больше всего сил я трачу на то, чтобы</translation>
     </message>
     <message>
         <source>I have found it hard to</source>
         <comment>question 25</comment>
-        <extracomment>Opens question 25, whose two sentences read: "I have found it hard to feel that I truly belonged, even among people who liked me." and "I have found it hard to work alongside people who did things differently from me."</extracomment>
+        <extracomment>Opens question 25, whose two sentences read: &quot;I have found it hard to feel that I truly belonged, even among people who liked me.&quot; and &quot;I have found it hard to work alongside people who did things differently from me.&quot;</extracomment>
         <translation>Мне трудно</translation>
     </message>
     <message>
         <source>What I have wanted most from life is</source>
         <comment>question 26</comment>
-        <extracomment>Opens question 26, whose two sentences read: "What I have wanted most from life is peace of mind, and a steady, comfortable home among people at ease with one another." and "What I have wanted most from life is plenty of variety and freedom, with nothing to tie me down for long."</extracomment>
+        <extracomment>Opens question 26, whose two sentences read: &quot;What I have wanted most from life is peace of mind, and a steady, comfortable home among people at ease with one another.&quot; and &quot;What I have wanted most from life is plenty of variety and freedom, with nothing to tie me down for long.&quot;</extracomment>
         <translation>Главное, чего я хочу от жизни, —</translation>
     </message>
     <message>
         <source>What I have looked for in a job is</source>
         <comment>question 27</comment>
-        <extracomment>Opens question 27, whose two sentences read: "What I have looked for in a job is security, a team I could rely on and a boss whose word I could trust." and "What I have looked for in a job is the chance to prove myself, take on more and move up quickly."</extracomment>
+        <extracomment>Opens question 27, whose two sentences read: &quot;What I have looked for in a job is security, a team I could rely on and a boss whose word I could trust.&quot; and &quot;What I have looked for in a job is the chance to prove myself, take on more and move up quickly.&quot;</extracomment>
         <translation>В работе я ищу</translation>
     </message>
     <message>
         <source>When I have been upset, I have</source>
         <comment>question 28</comment>
-        <extracomment>Opens question 28, whose two sentences read: "When I have been upset, I have taken time alone to think it through and make sense of what happened." and "When I have been upset, I have let my feelings show and tried to put them into words."</extracomment>
+        <extracomment>Opens question 28, whose two sentences read: &quot;When I have been upset, I have taken time alone to think things through and make sense of what had happened.&quot; and &quot;When I have been upset, I have let my feelings show and tried to put them into words.&quot;</extracomment>
         <translation>Когда что-то меня расстраивает, я</translation>
-    </message>
-    <message>
-        <source>taken time alone to think it through and make sense of what happened.</source>
-        <extracomment>Ends question 28, after "When I have been upset, I have".</extracomment>
-        <translation>беру паузу, чтобы наедине с собой всё обдумать и понять, что произошло.</translation>
     </message>
     <message>
         <source>When someone close to me has been in trouble, I have</source>
         <comment>question 29</comment>
-        <extracomment>Opens question 29, whose two sentences read: "When someone close to me has been in trouble, I have been at their side at once, ready to fight their corner against anyone." and "When someone close to me has been in trouble, I have organised whatever they needed, from meals to lifts, often without being asked."</extracomment>
+        <extracomment>Opens question 29, whose two sentences read: &quot;When someone close to me has been in trouble, I have been at their side at once, ready to fight their corner against anyone.&quot; and &quot;When someone close to me has been in trouble, I have organised whatever they needed, from meals to lifts, often without being asked.&quot;</extracomment>
         <translation>Когда кто-то из близких попадает в беду, я</translation>
     </message>
     <message>
         <source>When there has been tension around me, I have</source>
         <comment>question 31</comment>
-        <extracomment>Opens question 31, whose two sentences read: "When there has been tension around me, I have calmed things down and helped people listen to each other and find common ground." and "When there has been tension around me, I have rallied people round a common goal and made sure everyone's part was noticed."</extracomment>
+        <extracomment>Opens question 31, whose two sentences read: &quot;When there has been tension around me, I have calmed things down and helped people listen to each other and find common ground.&quot; and &quot;When there has been tension around me, I have rallied people round a common goal and made sure everyone&apos;s part was noticed.&quot;</extracomment>
         <translation>Когда вокруг меня возникает напряжение, я</translation>
     </message>
     <message>
         <source>calmed things down and helped people listen to each other and find common ground.</source>
-        <extracomment>Ends question 31, after "When there has been tension around me, I have".</extracomment>
+        <extracomment>Ends question 31, after &quot;When there has been tension around me, I have&quot;.</extracomment>
         <translation>разряжаю обстановку и помогаю людям услышать друг друга и найти общий язык.</translation>
     </message>
     <message>
         <source>I have generally thought of myself as</source>
         <comment>question 33</comment>
-        <extracomment>Opens question 33, whose two sentences read: "I have generally thought of myself as a sensitive, creative person with a rich inner life." and "I have generally thought of myself as a strong, independent person who has never liked being told what to do."</extracomment>
+        <extracomment>Opens question 33, whose two sentences read: &quot;I have generally thought of myself as a sensitive, creative person with a rich inner life.&quot; and &quot;I have generally thought of myself as a strong, independent person who has never liked being told what to do.&quot;</extracomment>
         <translation>В целом я считаю себя</translation>
     </message>
     <message>
         <source>a sensitive, creative person with a rich inner life.</source>
-        <extracomment>Ends question 33, after "I have generally thought of myself as".</extracomment>
+        <extracomment>Ends question 33, after &quot;I have generally thought of myself as&quot;.</extracomment>
         <translation>человеком чутким и творческим, с богатым внутренним миром.</translation>
     </message>
     <message>
         <source>When something has gone wrong, I have</source>
         <comment>question 34</comment>
-        <extracomment>Opens question 34, whose two sentences read: "When something has gone wrong, I have kept a cool head and got everyone working calmly together until it was sorted out." and "When something has gone wrong, I have owned up to my part in it and set it right—carefully, step by step."</extracomment>
+        <extracomment>Opens question 34, whose two sentences read: &quot;When something has gone wrong, I have kept a cool head and got everyone working calmly together until it was sorted out.&quot; and &quot;When something has gone wrong, I have owned up to my part in it and set it right—carefully, step by step.&quot;</extracomment>
         <translation>Когда что-то идёт не так, я</translation>
     </message>
     <message>
         <source>Most of my life I have been</source>
         <comment>question 35</comment>
-        <extracomment>Opens question 35, whose two sentences read: "Most of my life I have been an optimist, full of ideas, with more plans than I have ever had time for." and "Most of my life I have been a helper, always ready to drop everything for a friend."</extracomment>
+        <extracomment>Opens question 35, whose two sentences read: &quot;Most of my life I have been an optimist, full of ideas, with more plans than I have ever had time for.&quot; and &quot;Most of my life I have been a helper, always ready to drop everything for a friend.&quot;</extracomment>
         <translation>Сколько себя помню, я —</translation>
     </message>
     <message>
         <source>I have generally thought of myself as</source>
         <comment>question 36</comment>
-        <extracomment>Opens question 36, whose two sentences read: "I have generally thought of myself as a doer, full of energy and happiest with a goal to chase." and "I have generally thought of myself as a thinker, curious about how things work and quick to solve problems."</extracomment>
+        <extracomment>Opens question 36, whose two sentences read: &quot;I have generally thought of myself as a doer, full of energy and happiest with a goal to chase.&quot; and &quot;I have generally thought of myself as a thinker, curious about how things work and quick to solve problems.&quot;</extracomment>
         <translation>В целом я считаю себя</translation>
     </message>
     <message>
         <source>full of original ideas, and happiest when I could give things a personal touch.</source>
-        <extracomment>Ends question 1, after "Most of my life I have been".</extracomment>
+        <extracomment>Ends question 1, after &quot;Most of my life I have been&quot;.</extracomment>
         <translation>человек, полный оригинальных идей, который больше всего любит вносить во всё свою личную нотку.</translation>
     </message>
     <message>
         <source>loyal to my friends through thick and thin, and always alert to what could go wrong for them.</source>
-        <extracomment>Ends question 1, after "Most of my life I have been".</extracomment>
+        <extracomment>Ends question 1, after &quot;Most of my life I have been&quot;.</extracomment>
         <translation>человек, преданный друзьям несмотря ни на что, который всегда настороже: вдруг у них что-то пойдёт не так.</translation>
     </message>
     <message>
         <source>let it go for the sake of peace, even when I was fairly sure I was right.</source>
-        <extracomment>Ends question 2, after "When I have disagreed with someone, I have usually".</extracomment>
+        <extracomment>Ends question 2, after &quot;When I have disagreed with someone, I have usually&quot;.</extracomment>
         <translation>не настаиваю ради мира и спокойствия, даже если почти не сомневаюсь в своей правоте.</translation>
     </message>
     <message>
         <source>getting results and keeping things moving, without fussing over every detail.</source>
-        <extracomment>Ends question 3, after "At work, what has mattered most to me is".</extracomment>
+        <extracomment>Ends question 3, after &quot;At work, what has mattered most to me is&quot;.</extracomment>
         <translation>добиваться результата и двигать дело вперёд, не зацикливаясь на каждой мелочи.</translation>
     </message>
     <message>
         <source>getting every detail right, even if it has meant staying late to check everything twice.</source>
-        <extracomment>Ends question 3, after "At work, what has mattered most to me is".</extracomment>
+        <extracomment>Ends question 3, after &quot;At work, what has mattered most to me is&quot;.</extracomment>
         <translation>добиваться точности в каждой мелочи, даже если ради этого приходится задерживаться допоздна и всё перепроверять.</translation>
     </message>
     <message>
-        <source>to dig into one subject on my own and get to know it through and through.</source>
-        <extracomment>Ends question 4, after "In my free time I have preferred".</extracomment>
-        <translation>в одиночку погружаться в одну тему и изучать её вдоль и поперёк.</translation>
-    </message>
-    <message>
         <source>to keep busy with new plans, outings and people, with something always going on.</source>
-        <extracomment>Ends question 4, after "In my free time I have preferred".</extracomment>
+        <extracomment>Ends question 4, after &quot;In my free time I have preferred&quot;.</extracomment>
         <translation>строить новые планы, куда-то выбираться и встречаться с людьми, чтобы всё время что-то происходило.</translation>
     </message>
     <message>
         <source>talked it over with friends I trusted until I felt sure enough to go ahead.</source>
-        <extracomment>Ends question 6, after "When a decision has been hard for me, I have".</extracomment>
+        <extracomment>Ends question 6, after &quot;When a decision has been hard for me, I have&quot;.</extracomment>
         <translation>советуюсь с друзьями, которым доверяю, пока не почувствую себя достаточно уверенно, чтобы действовать.</translation>
     </message>
     <message>
         <source>weighed every side calmly, even if it meant deciding later than planned.</source>
-        <extracomment>Ends question 6, after "When a decision has been hard for me, I have".</extracomment>
+        <extracomment>Ends question 6, after &quot;When a decision has been hard for me, I have&quot;.</extracomment>
         <translation>спокойно взвешиваю все за и против, даже если из-за этого решение приходится принимать позже, чем планировалось.</translation>
     </message>
     <message>
         <source>made the hard calls myself and stood by them, even when people disagreed.</source>
-        <extracomment>Ends question 7, after "When I have been in charge, I have".</extracomment>
+        <extracomment>Ends question 7, after &quot;When I have been in charge, I have&quot;.</extracomment>
         <translation>беру трудные решения на себя и отстаиваю их, даже если другие не согласны.</translation>
     </message>
     <message>
         <source>been quick to make myself useful, often before anyone asked me to.</source>
-        <extracomment>Ends question 8, after "With other people, I have usually".</extracomment>
+        <extracomment>Ends question 8, after &quot;With other people, I have usually&quot;.</extracomment>
         <translation>быстро нахожу, чем помочь, часто ещё до того, как меня об этом попросят.</translation>
     </message>
     <message>
         <source>been curious and asked plenty of questions before saying much about myself.</source>
-        <extracomment>Ends question 8, after "With other people, I have usually".</extracomment>
+        <extracomment>Ends question 8, after &quot;With other people, I have usually&quot;.</extracomment>
         <translation>с любопытством расспрашиваю других, прежде чем много рассказывать о себе.</translation>
     </message>
     <message>
         <source>the wish to set myself goals and reach them, one after another.</source>
-        <extracomment>Ends question 9, after "What has driven me most is".</extracomment>
+        <extracomment>Ends question 9, after &quot;What has driven me most is&quot;.</extracomment>
         <translation>желание ставить себе цели и достигать их — одну за другой.</translation>
     </message>
     <message>
         <source>the wish to enjoy life to the full and try everything it has to offer.</source>
-        <extracomment>Ends question 9, after "What has driven me most is".</extracomment>
+        <extracomment>Ends question 9, after &quot;What has driven me most is&quot;.</extracomment>
         <translation>желание наслаждаться жизнью сполна и попробовать всё, что она может предложить.</translation>
     </message>
     <message>
         <source>stepped back to study it on my own—understanding it first and acting second.</source>
-        <extracomment>Ends question 11, after "When faced with a problem, I have usually".</extracomment>
+        <extracomment>Ends question 11, after &quot;When faced with a problem, I have usually&quot;.</extracomment>
         <translation>отступаю на шаг, чтобы изучить её в одиночку: сначала понять, потом действовать.</translation>
     </message>
     <message>
         <source>that I might be caught unprepared and fail the people relying on me.</source>
-        <extracomment>Ends question 12, after "What has worried me most is".</extracomment>
+        <extracomment>Ends question 12, after &quot;What has worried me most is&quot;.</extracomment>
         <translation>меня могут застать врасплох и я подведу тех, кто на меня рассчитывает.</translation>
     </message>
     <message>
-        <source>the wish to help, and to hear someone say, "I couldn't have managed without you."</source>
-        <extracomment>Ends question 13, after "What has driven me most is".</extracomment>
+        <source>the wish to help, and to hear someone say, &quot;I couldn&apos;t have managed without you.&quot;</source>
+        <extracomment>Ends question 13, after &quot;What has driven me most is&quot;.</extracomment>
         <translation>желание помогать — и услышать от кого-то: «Без тебя ничего бы не вышло».</translation>
     </message>
     <message>
         <source>the wish to succeed and to show what I am capable of.</source>
-        <extracomment>Ends question 13, after "What has driven me most is".</extracomment>
+        <extracomment>Ends question 13, after &quot;What has driven me most is&quot;.</extracomment>
         <translation>желание добиться успеха и показать, чего я стою.</translation>
     </message>
     <message>
         <source>let myself feel it fully, and come out of it knowing myself better.</source>
-        <extracomment>Ends question 14, after "When life has disappointed me, I have".</extracomment>
+        <extracomment>Ends question 14, after &quot;When life has disappointed me, I have&quot;.</extracomment>
         <translation>позволяю себе прочувствовать это до конца и выхожу из этого опыта, лучше понимая себя.</translation>
     </message>
     <message>
         <source>looked on the bright side and moved straight on to the next plan.</source>
-        <extracomment>Ends question 14, after "When life has disappointed me, I have".</extracomment>
+        <extracomment>Ends question 14, after &quot;When life has disappointed me, I have&quot;.</extracomment>
         <translation>ищу во всём светлую сторону и сразу переключаюсь на следующий план.</translation>
     </message>
     <message>
         <source>a serious, conscientious person, keen to see things done properly.</source>
-        <extracomment>Ends question 15, after "I have generally thought of myself as".</extracomment>
+        <extracomment>Ends question 15, after &quot;I have generally thought of myself as&quot;.</extracomment>
         <translation>человеком серьёзным и добросовестным, который стремится, чтобы всё делалось как следует.</translation>
     </message>
     <message>
         <source>been loyal and hard-working, though slow to trust them at first.</source>
-        <extracomment>Ends question 16, after "With people in authority, I have".</extracomment>
+        <extracomment>Ends question 16, after &quot;With people in authority, I have&quot;.</extracomment>
         <translation>преданно и усердно работаю, хотя поначалу не спешу им доверять.</translation>
     </message>
     <message>
         <source>spoken my mind plainly, just as I would with anyone else.</source>
-        <extracomment>Ends question 16, after "With people in authority, I have".</extracomment>
+        <extracomment>Ends question 16, after &quot;With people in authority, I have&quot;.</extracomment>
         <translation>прямо говорю, что думаю, — так же, как и с любым другим человеком.</translation>
     </message>
     <message>
         <source>been accepting and easy to be with, content to let things take their course.</source>
-        <extracomment>Ends question 17, after "In my relationships, I have".</extracomment>
+        <extracomment>Ends question 17, after &quot;In my relationships, I have&quot;.</extracomment>
         <translation>принимаю другого таким, какой он есть, не создаю сложностей и охотно даю всему идти своим чередом.</translation>
     </message>
     <message>
         <source>put in most of the effort, always noticing what the other person needed.</source>
-        <extracomment>Ends question 17, after "In my relationships, I have".</extracomment>
+        <extracomment>Ends question 17, after &quot;In my relationships, I have&quot;.</extracomment>
         <translation>вкладываю в них больше, чем другой, и всегда замечаю, что ему нужно.</translation>
     </message>
     <message>
         <source>making real progress and having something to show for my efforts.</source>
-        <extracomment>Ends question 18, after "I have cared most about".</extracomment>
+        <extracomment>Ends question 18, after &quot;I have cared most about&quot;.</extracomment>
         <translation>действительно двигаться вперёд и видеть ощутимые плоды своих усилий.</translation>
     </message>
     <message>
         <source>doing work that felt truly my own, even if it paid less.</source>
-        <extracomment>Ends question 18, after "I have cared most about".</extracomment>
+        <extracomment>Ends question 18, after &quot;I have cared most about&quot;.</extracomment>
         <translation>заниматься делом, которое я ощущаю по-настоящему своим, даже если оно хуже оплачивается.</translation>
     </message>
     <message>
         <source>When I have thought about the future, I have</source>
         <comment>question 19</comment>
-        <extracomment>Opens question 19, whose two sentences read: "When I have thought about the future, I have worked out what might go wrong and made sure I had a plan B ready." and "When I have thought about the future, I have pictured all the exciting things that might lie ahead and kept my options open."</extracomment>
+        <extracomment>Opens question 19, whose two sentences read: &quot;When I have thought about the future, I have worked out what might go wrong and made sure I had a plan B ready.&quot; and &quot;When I have thought about the future, I have pictured all the exciting things that might lie ahead and kept my options open.&quot;</extracomment>
         <translation>Думая о будущем, я</translation>
     </message>
     <message>
         <source>worked out what might go wrong and made sure I had a plan B ready.</source>
-        <extracomment>Ends question 19, after "When I have thought about the future, I have".</extracomment>
+        <extracomment>Ends question 19, after &quot;When I have thought about the future, I have&quot;.</extracomment>
         <translation>прикидываю, что может пойти не так, и слежу, чтобы у меня был наготове план Б.</translation>
     </message>
     <message>
         <source>pictured all the exciting things that might lie ahead and kept my options open.</source>
-        <extracomment>Ends question 19, after "When I have thought about the future, I have".</extracomment>
+        <extracomment>Ends question 19, after &quot;When I have thought about the future, I have&quot;.</extracomment>
         <translation>представляю, сколько захватывающего может ждать впереди, и не закрываю для себя никаких вариантов.</translation>
     </message>
     <message>
         <source>done a job exactly right, down to the last detail.</source>
-        <extracomment>Ends question 20, after "I have felt best about myself when I have".</extracomment>
+        <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
         <translation>делаю работу в точности как надо, до последней мелочи.</translation>
     </message>
     <message>
         <source>asked for it straight out and worked hard until I got it.</source>
-        <extracomment>Ends question 21, after "When I have wanted something, I have".</extracomment>
+        <extracomment>Ends question 21, after &quot;When I have wanted something, I have&quot;.</extracomment>
         <translation>прямо прошу об этом и упорно работаю, пока не получу своё.</translation>
     </message>
     <message>
-        <source>made a goal of it and enjoyed the chase almost as much as the prize.</source>
-        <extracomment>Ends question 21, after "When I have wanted something, I have".</extracomment>
-        <translation>делаю это своей целью и наслаждаюсь погоней почти так же, как наградой.</translation>
-    </message>
-    <message>
         <source>trying new things, learning new skills and keeping life interesting.</source>
-        <extracomment>Ends question 24, after "My energy has mostly gone into".</extracomment>
+        <extracomment>Ends question 24, after &quot;My energy has mostly gone into&quot;.</extracomment>
         <translation>пробовать новое, осваивать новые навыки и не давать жизни стать скучной.</translation>
     </message>
     <message>
         <source>feel that I truly belonged, even among people who liked me.</source>
-        <extracomment>Ends question 25, after "I have found it hard to".</extracomment>
+        <extracomment>Ends question 25, after &quot;I have found it hard to&quot;.</extracomment>
         <translation>по-настоящему почувствовать, что я на своём месте, даже среди людей, которым я нравлюсь.</translation>
     </message>
     <message>
         <source>peace of mind, and a steady, comfortable home among people at ease with one another.</source>
-        <extracomment>Ends question 26, after "What I have wanted most from life is".</extracomment>
+        <extracomment>Ends question 26, after &quot;What I have wanted most from life is&quot;.</extracomment>
         <translation>душевный покой и надёжный, уютный дом среди людей, которым легко друг с другом.</translation>
     </message>
     <message>
         <source>plenty of variety and freedom, with nothing to tie me down for long.</source>
-        <extracomment>Ends question 26, after "What I have wanted most from life is".</extracomment>
+        <extracomment>Ends question 26, after &quot;What I have wanted most from life is&quot;.</extracomment>
         <translation>много разнообразия и свободы, чтобы ничто не привязывало меня надолго.</translation>
     </message>
     <message>
         <source>security, a team I could rely on and a boss whose word I could trust.</source>
-        <extracomment>Ends question 27, after "What I have looked for in a job is".</extracomment>
+        <extracomment>Ends question 27, after &quot;What I have looked for in a job is&quot;.</extracomment>
         <translation>стабильность, команду, на которую можно положиться, и начальника, которому можно верить на слово.</translation>
     </message>
     <message>
         <source>the chance to prove myself, take on more and move up quickly.</source>
-        <extracomment>Ends question 27, after "What I have looked for in a job is".</extracomment>
+        <extracomment>Ends question 27, after &quot;What I have looked for in a job is&quot;.</extracomment>
         <translation>возможность проявить себя, брать на себя больше ответственности и быстро расти.</translation>
     </message>
     <message>
         <source>let my feelings show and tried to put them into words.</source>
-        <extracomment>Ends question 28, after "When I have been upset, I have".</extracomment>
+        <extracomment>Ends question 28, after &quot;When I have been upset, I have&quot;.</extracomment>
         <translation>не скрываю своих чувств и стараюсь выразить их словами.</translation>
     </message>
     <message>
         <source>organised whatever they needed, from meals to lifts, often without being asked.</source>
-        <extracomment>Ends question 29, after "When someone close to me has been in trouble, I have".</extracomment>
+        <extracomment>Ends question 29, after &quot;When someone close to me has been in trouble, I have&quot;.</extracomment>
         <translation>организую всё, что ему нужно: привожу еду, подвожу куда надо — часто даже без просьбы.</translation>
     </message>
     <message>
         <source>A motto I have lived by is</source>
         <comment>question 30</comment>
-        <extracomment>Opens question 30, whose two sentences read: "A motto I have lived by is "Say yes to every new chance and learn as you go."" and "A motto I have lived by is "Better to do one thing perfectly than many things badly.""</extracomment>
+        <extracomment>Opens question 30, whose two sentences read: &quot;A motto I have lived by is &quot;Say yes to every new chance and learn as you go.&quot;&quot; and &quot;A motto I have lived by is &quot;Better to do one thing perfectly than many things badly.&quot;&quot;</extracomment>
         <translation>Всю жизнь я следую девизу</translation>
     </message>
     <message>
-        <source>"Say yes to every new chance and learn as you go."</source>
-        <extracomment>Ends question 30, after "A motto I have lived by is".</extracomment>
+        <source>&quot;Say yes to every new chance and learn as you go.&quot;</source>
+        <extracomment>Ends question 30, after &quot;A motto I have lived by is&quot;.</extracomment>
         <translation>«Говори „да“ каждой новой возможности и учись по ходу дела».</translation>
     </message>
     <message>
-        <source>"Better to do one thing perfectly than many things badly."</source>
-        <extracomment>Ends question 30, after "A motto I have lived by is".</extracomment>
+        <source>&quot;Better to do one thing perfectly than many things badly.&quot;</source>
+        <extracomment>Ends question 30, after &quot;A motto I have lived by is&quot;.</extracomment>
         <translation>«Лучше сделать одно дело идеально, чем много дел — плохо».</translation>
     </message>
     <message>
@@ -861,118 +847,133 @@ you confirm which of them is yours.</source>
     </message>
     <message>
         <source>a strong, independent person who has never liked being told what to do.</source>
-        <extracomment>Ends question 33, after "I have generally thought of myself as".</extracomment>
+        <extracomment>Ends question 33, after &quot;I have generally thought of myself as&quot;.</extracomment>
         <translation>человеком сильным и независимым, который не любит, когда ему указывают, что делать.</translation>
     </message>
     <message>
         <source>an optimist, full of ideas, with more plans than I have ever had time for.</source>
-        <extracomment>Ends question 35, after "Most of my life I have been".</extracomment>
+        <extracomment>Ends question 35, after &quot;Most of my life I have been&quot;.</extracomment>
         <translation>оптимист с массой идей, у которого планов всегда больше, чем времени на них.</translation>
     </message>
     <message>
         <source>a helper, always ready to drop everything for a friend.</source>
-        <extracomment>Ends question 35, after "Most of my life I have been".</extracomment>
+        <extracomment>Ends question 35, after &quot;Most of my life I have been&quot;.</extracomment>
         <translation>помощник, который всегда готов бросить всё ради друга.</translation>
     </message>
     <message>
         <source>a doer, full of energy and happiest with a goal to chase.</source>
-        <extracomment>Ends question 36, after "I have generally thought of myself as".</extracomment>
+        <extracomment>Ends question 36, after &quot;I have generally thought of myself as&quot;.</extracomment>
         <translation>человеком дела, полным энергии, которому лучше всего, когда впереди есть цель.</translation>
     </message>
     <message>
         <source>a thinker, curious about how things work and quick to solve problems.</source>
-        <extracomment>Ends question 36, after "I have generally thought of myself as".</extracomment>
+        <extracomment>Ends question 36, after &quot;I have generally thought of myself as&quot;.</extracomment>
         <translation>человеком мысли, которому интересно, как всё устроено, и который быстро решает задачи.</translation>
     </message>
     <message>
         <source>the first to turn up with soup when a friend was ill, and happy to be needed.</source>
-        <extracomment>Ends question 5, after "Most of my life I have been".</extracomment>
-        <translation type="unfinished" />
+        <extracomment>Ends question 5, after &quot;Most of my life I have been&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>passionate and intense, putting my whole heart into whatever I cared about.</source>
-        <extracomment>Ends question 10, after "Most of my life I have been".</extracomment>
-        <translation type="unfinished" />
+        <extracomment>Ends question 10, after &quot;Most of my life I have been&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>that I might treat someone unfairly without realising it.</source>
-        <extracomment>Ends question 12, after "What has worried me most is".</extracomment>
-        <translation type="unfinished" />
+        <extracomment>Ends question 12, after &quot;What has worried me most is&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>listened more than I talked, and noticed a lot about the people around me.</source>
-        <extracomment>Ends question 22, after "In a group, I have usually".</extracomment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>trust a new boss or colleague until they had proved they were reliable.</source>
-        <extracomment>Ends question 23, after "I have found it hard to".</extracomment>
-        <translation type="unfinished" />
+        <extracomment>Ends question 22, after &quot;In a group, I have usually&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>work alongside people who did things differently from me.</source>
-        <extracomment>Ends question 25, after "I have found it hard to".</extracomment>
-        <translation type="unfinished" />
+        <extracomment>Ends question 25, after &quot;I have found it hard to&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>kept a cool head and got everyone working calmly together until it was sorted out.</source>
-        <extracomment>Ends question 34, after "When something has gone wrong, I have".</extracomment>
-        <translation type="unfinished" />
+        <extracomment>Ends question 34, after &quot;When something has gone wrong, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>owned up to my part in it and set it right—carefully, step by step.</source>
-        <extracomment>Ends question 34, after "When something has gone wrong, I have".</extracomment>
-        <translation type="unfinished" />
+        <extracomment>Ends question 34, after &quot;When something has gone wrong, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>said plainly what I thought—people have known where they stood with me.</source>
-        <extracomment>Ends question 2, after "When I have disagreed with someone, I have usually".</extracomment>
-        <translation type="unfinished" />
+        <extracomment>Ends question 2, after &quot;When I have disagreed with someone, I have usually&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>someone who found beauty and meaning where others saw none.</source>
-        <extracomment>Ends question 5, after "Most of my life I have been".</extracomment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>set high standards, starting with my own, and checked the team's work closely.</source>
-        <extracomment>Ends question 7, after "When I have been in charge, I have".</extracomment>
-        <translation type="unfinished" />
+        <extracomment>Ends question 5, after &quot;Most of my life I have been&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>easygoing and steady, hard to rattle and pleasant to be around.</source>
-        <extracomment>Ends question 10, after "Most of my life I have been".</extracomment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>a private, reflective person, keen to know my subjects better than anyone.</source>
-        <extracomment>Ends question 15, after "I have generally thought of myself as".</extracomment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>been there for someone who needed me, and known they could count on me.</source>
-        <extracomment>Ends question 20, after "I have felt best about myself when I have".</extracomment>
-        <translation type="unfinished" />
+        <extracomment>Ends question 10, after &quot;Most of my life I have been&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ask anyone for help, even when I badly needed it.</source>
-        <extracomment>Ends question 23, after "I have found it hard to".</extracomment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>taking on big challenges and pushing hard to see them through my way.</source>
-        <extracomment>Ends question 24, after "My energy has mostly gone into".</extracomment>
-        <translation type="unfinished" />
+        <extracomment>Ends question 23, after &quot;I have found it hard to&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>been at their side at once, ready to fight their corner against anyone.</source>
-        <extracomment>Ends question 29, after "When someone close to me has been in trouble, I have".</extracomment>
-        <translation type="unfinished" />
+        <extracomment>Ends question 29, after &quot;When someone close to me has been in trouble, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>rallied people round a common goal and made sure everyone's part was noticed.</source>
-        <extracomment>Ends question 31, after "When there has been tension around me, I have".</extracomment>
-        <translation type="unfinished" />
+        <source>rallied people round a common goal and made sure everyone&apos;s part was noticed.</source>
+        <extracomment>Ends question 31, after &quot;When there has been tension around me, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to dig into one subject on my own and get to know it inside out.</source>
+        <extracomment>Ends question 4, after &quot;In my free time I have preferred&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set high standards, starting with myself, and checked the team&apos;s work closely.</source>
+        <extracomment>Ends question 7, after &quot;When I have been in charge, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a private, reflective person, keen to know my field better than anyone else.</source>
+        <extracomment>Ends question 15, after &quot;I have generally thought of myself as&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>been there for someone who knew they could count on me.</source>
+        <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>made it my goal and enjoyed the chase almost as much as the prize.</source>
+        <extracomment>Ends question 21, after &quot;When I have wanted something, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open up to new people until I felt sure I could trust them.</source>
+        <extracomment>Ends question 23, after &quot;I have found it hard to&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>taking on big challenges and pushing hard to see them through on my own terms.</source>
+        <extracomment>Ends question 24, after &quot;My energy has mostly gone into&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>taken time alone to think things through and make sense of what had happened.</source>
+        <extracomment>Ends question 28, after &quot;When I have been upset, I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -980,8 +981,8 @@ you confirm which of them is yours.</source>
     <message>
         <source>You are welcome to take the Orvane Sampler again, free of charge, as often as you like. We recommend doing so if your results show ties or are otherwise ambiguous.
 
-Now that your test has been scored, you may want to turn on "Show Types" under the "Options" menu of the test window, to double-check your choices and think them over.</source>
-        <extracomment>Two paragraphs beside the results, which the window wraps itself. "Show Types" and "Options" name the menu item and menu of the test window.</extracomment>
+Now that your test has been scored, you may want to turn on &quot;Show Types&quot; under the &quot;Options&quot; menu of the test window, to double-check your choices and think them over.</source>
+        <extracomment>Two paragraphs beside the results, which the window wraps itself. &quot;Show Types&quot; and &quot;Options&quot; name the menu item and menu of the test window.</extracomment>
         <translation>Вы можете бесплатно проходить Orvane Sampler снова сколько угодно раз. Рекомендуем сделать это, если в результатах есть равные баллы или они неоднозначны.
 
 Теперь, когда результаты подсчитаны, включите «Показывать типы» в меню «Параметры» окна теста, чтобы перепроверить и обдумать свои ответы.</translation>
@@ -991,7 +992,7 @@ Now that your test has been scored, you may want to turn on "Show Types" under t
     <name>Types</name>
     <message>
         <source>The Reformer</source>
-        <extracomment>The name of type 1, shown as "Type 1, The Reformer" and in the results' chart.</extracomment>
+        <extracomment>The name of type 1, shown as &quot;Type 1, The Reformer&quot; and in the results&apos; chart.</extracomment>
         <translation>Реформатор</translation>
     </message>
     <message>
@@ -1001,7 +1002,7 @@ Now that your test has been scored, you may want to turn on "Show Types" under t
     </message>
     <message>
         <source>The Helper</source>
-        <extracomment>The name of type 2, shown as "Type 2, The Helper" and in the results' chart.</extracomment>
+        <extracomment>The name of type 2, shown as &quot;Type 2, The Helper&quot; and in the results&apos; chart.</extracomment>
         <translation>Помощник</translation>
     </message>
     <message>
@@ -1011,7 +1012,7 @@ Now that your test has been scored, you may want to turn on "Show Types" under t
     </message>
     <message>
         <source>The Achiever</source>
-        <extracomment>The name of type 3, shown as "Type 3, The Achiever" and in the results' chart.</extracomment>
+        <extracomment>The name of type 3, shown as &quot;Type 3, The Achiever&quot; and in the results&apos; chart.</extracomment>
         <translation>Достигатель</translation>
     </message>
     <message>
@@ -1021,7 +1022,7 @@ Now that your test has been scored, you may want to turn on "Show Types" under t
     </message>
     <message>
         <source>The Individualist</source>
-        <extracomment>The name of type 4, shown as "Type 4, The Individualist" and in the results' chart.</extracomment>
+        <extracomment>The name of type 4, shown as &quot;Type 4, The Individualist&quot; and in the results&apos; chart.</extracomment>
         <translation>Индивидуалист</translation>
     </message>
     <message>
@@ -1031,7 +1032,7 @@ Now that your test has been scored, you may want to turn on "Show Types" under t
     </message>
     <message>
         <source>The Investigator</source>
-        <extracomment>The name of type 5, shown as "Type 5, The Investigator" and in the results' chart.</extracomment>
+        <extracomment>The name of type 5, shown as &quot;Type 5, The Investigator&quot; and in the results&apos; chart.</extracomment>
         <translation>Исследователь</translation>
     </message>
     <message>
@@ -1041,17 +1042,17 @@ Now that your test has been scored, you may want to turn on "Show Types" under t
     </message>
     <message>
         <source>The Loyalist</source>
-        <extracomment>The name of type 6, shown as "Type 6, The Loyalist" and in the results' chart.</extracomment>
+        <extracomment>The name of type 6, shown as &quot;Type 6, The Loyalist&quot; and in the results&apos; chart.</extracomment>
         <translation>Верный соратник</translation>
     </message>
     <message>
         <source>The dependable, watchful type. Sixes are responsible, hard-working, loyal and reliable; they value security and stand by the people and causes they believe in. They are good at spotting problems before they arise. Their alertness can turn to worry: they may doubt themselves, look to others for reassurance, and swing between caution and defiance. Typically they have problems with anxiety, suspicion and indecision. At their Best: steady and self-reliant, they find their own courage and become a rock for others.</source>
         <extracomment>The description of type 6, The Loyalist.</extracomment>
-        <translation>Надёжный, бдительный тип. Верные соратники ответственны, трудолюбивы, преданны и обязательны; они ценят безопасность и стоят горой за людей и идеи, в которые верят. Они умеют замечать проблемы заранее. Их бдительность может перейти в тревогу: они сомневаются в себе, ищут поддержки у других и мечутся между осторожностью и вызовом. Типичные проблемы: тревожность, подозрительность и нерешительность. В лучшей форме: стойкие и самостоятельные, они обретают собственную смелость и становятся опорой для других.</translation>
+        <translation>Надёжный, бдительный тип. Верные соратники ответственны, трудолюбивы, преданны и обязательны; они ценят безопасность и стоят горой за людей и идеи, в которые верят. Они заранее замечают проблемы. Их бдительность может перейти в тревогу: они сомневаются в себе, ищут поддержки и мечутся между осторожностью и вызовом. Типичные проблемы: тревожность, подозрительность и нерешительность. В лучшей форме: стойкие и самостоятельные, они обретают смелость и становятся опорой для других.</translation>
     </message>
     <message>
         <source>The Enthusiast</source>
-        <extracomment>The name of type 7, shown as "Type 7, The Enthusiast" and in the results' chart.</extracomment>
+        <extracomment>The name of type 7, shown as &quot;Type 7, The Enthusiast&quot; and in the results&apos; chart.</extracomment>
         <translation>Энтузиаст</translation>
     </message>
     <message>
@@ -1061,7 +1062,7 @@ Now that your test has been scored, you may want to turn on "Show Types" under t
     </message>
     <message>
         <source>The Challenger</source>
-        <extracomment>The name of type 8, shown as "Type 8, The Challenger" and in the results' chart.</extracomment>
+        <extracomment>The name of type 8, shown as &quot;Type 8, The Challenger&quot; and in the results&apos; chart.</extracomment>
         <translation>Борец</translation>
     </message>
     <message>
@@ -1071,7 +1072,7 @@ Now that your test has been scored, you may want to turn on "Show Types" under t
     </message>
     <message>
         <source>The Peacemaker</source>
-        <extracomment>The name of type 9, shown as "Type 9, The Peacemaker" and in the results' chart.</extracomment>
+        <extracomment>The name of type 9, shown as &quot;Type 9, The Peacemaker&quot; and in the results&apos; chart.</extracomment>
         <translation>Миротворец</translation>
     </message>
     <message>
