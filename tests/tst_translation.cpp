@@ -92,11 +92,13 @@ int AccessKeys(const QString& text)
 
 // Texts that are the same in a translation as in English, as that language writes them.
 const std::set<std::pair<std::string, QString>> SameInTranslation = {
-    {"fr", QStringLiteral("&Options")}, {"fr", QStringLiteral("Page")},    {"fr", QStringLiteral("Question %1")},
-    {"fr", QStringLiteral("Type %1")},  {"fr", QStringLiteral("&Types")},  {"fr", QStringLiteral("Type &1")},
-    {"fr", QStringLiteral("Type &2")},  {"fr", QStringLiteral("Type &3")}, {"fr", QStringLiteral("Type &4")},
-    {"fr", QStringLiteral("Type &5")},  {"fr", QStringLiteral("Type &6")}, {"fr", QStringLiteral("Type &7")},
-    {"fr", QStringLiteral("Type &8")},  {"fr", QStringLiteral("Type &9")},
+    {"fr", QStringLiteral("&Options")},    {"fr", QStringLiteral("Page")},
+    {"fr", QStringLiteral("Question %1")}, {"fr", QStringLiteral("Type %1")},
+    {"fr", QStringLiteral("&Types")},      {"fr", QStringLiteral("Type &1")},
+    {"fr", QStringLiteral("Type &2")},     {"fr", QStringLiteral("Type &3")},
+    {"fr", QStringLiteral("Type &4")},     {"fr", QStringLiteral("Type &5")},
+    {"fr", QStringLiteral("Type &6")},     {"fr", QStringLiteral("Type &7")},
+    {"fr", QStringLiteral("Type &8")},     {"fr", QStringLiteral("Type &9")},
 };
 
 bool HasWords(const QString& text)
@@ -227,8 +229,16 @@ QStringList TextsThatDoNotFit()
             auto* label = qobject_cast<QLabel*>(widget);
             if (!label || label->text().isEmpty() || !label->isVisibleTo(window))
                 continue;
-            const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
-                                                : metrics.horizontalAdvance(label->text()) <= label->width();
+            // Wrapped, a label holds as many lines as its height has room for, measured as the texts'
+            // own fit is measured; unwrapped, its text fits its width.
+            const int lines = qRound(
+                double(
+                    metrics.boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, label->text())
+                        .height()) /
+                metrics.lineSpacing());
+            const bool fits = label->wordWrap()
+                                  ? lines <= qRound(double(label->height()) / metrics.lineSpacing())
+                                  : metrics.horizontalAdvance(label->text()) <= label->width();
             const QWidget* parent = label->parentWidget();
             // A label sized to its text must not run into its neighbours (a type's name in the
             // chart into its bar).

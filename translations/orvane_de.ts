@@ -874,107 +874,107 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     <message>
         <source>the first to turn up with soup when a friend was ill, and happy to be needed.</source>
         <extracomment>Ends question 5, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kranken Freunden schnell Suppe vorbeigebracht und mich gefreut, gebraucht zu werden.</translation>
     </message>
     <message>
         <source>passionate and intense, putting my whole heart into whatever I cared about.</source>
         <extracomment>Ends question 10, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>leidenschaftlich und intensiv gelebt und mein ganzes Herz in alles gelegt, was mir wichtig war.</translation>
     </message>
     <message>
         <source>that I might treat someone unfairly without realising it.</source>
         <extracomment>Ends question 12, after &quot;What has worried me most is&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Vorstellung, jemanden ungerecht zu behandeln, ohne es zu merken.</translation>
     </message>
     <message>
         <source>listened more than I talked, and noticed a lot about the people around me.</source>
         <extracomment>Ends question 22, after &quot;In a group, I have usually&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mehr zugehört als geredet und viel über die Menschen um mich herum mitbekommen.</translation>
     </message>
     <message>
         <source>work alongside people who did things differently from me.</source>
         <extracomment>Ends question 25, after &quot;I have found it hard to&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mit Menschen zusammenzuarbeiten, die die Dinge anders machten als ich.</translation>
     </message>
     <message>
         <source>kept a cool head and got everyone working calmly together until it was sorted out.</source>
         <extracomment>Ends question 34, after &quot;When something has gone wrong, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>einen kühlen Kopf bewahrt und dafür gesorgt, dass alle in Ruhe zusammenarbeiteten, bis die Sache geklärt war.</translation>
     </message>
     <message>
         <source>owned up to my part in it and set it right—carefully, step by step.</source>
         <extracomment>Ends question 34, after &quot;When something has gone wrong, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zu meinem Anteil daran gestanden und es in Ordnung gebracht – sorgfältig, Schritt für Schritt.</translation>
     </message>
     <message>
         <source>said plainly what I thought—people have known where they stood with me.</source>
         <extracomment>Ends question 2, after &quot;When I have disagreed with someone, I have usually&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>meist klar gesagt, was ich dachte – man wusste bei mir, woran man war.</translation>
     </message>
     <message>
         <source>someone who found beauty and meaning where others saw none.</source>
         <extracomment>Ends question 5, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schönheit und Sinn entdeckt, wo andere nichts davon sahen.</translation>
     </message>
     <message>
         <source>easygoing and steady, hard to rattle and pleasant to be around.</source>
         <extracomment>Ends question 10, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gelassen und ausgeglichen gelebt – kaum aus der Ruhe zu bringen und angenehm im Umgang.</translation>
     </message>
     <message>
         <source>ask anyone for help, even when I badly needed it.</source>
         <extracomment>Ends question 23, after &quot;I have found it hard to&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>andere um Hilfe zu bitten, selbst wenn ich sie dringend brauchte.</translation>
     </message>
     <message>
         <source>been at their side at once, ready to fight their corner against anyone.</source>
         <extracomment>Ends question 29, after &quot;When someone close to me has been in trouble, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mich sofort an ihre Seite gestellt, bereit, es für sie mit jedem aufzunehmen.</translation>
     </message>
     <message>
         <source>rallied people round a common goal and made sure everyone&apos;s part was noticed.</source>
         <extracomment>Ends question 31, after &quot;When there has been tension around me, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Leute hinter einem gemeinsamen Ziel versammelt und dafür gesorgt, dass jeder Beitrag wahrgenommen wurde.</translation>
     </message>
     <message>
         <source>to dig into one subject on my own and get to know it inside out.</source>
         <extracomment>Ends question 4, after &quot;In my free time I have preferred&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mich am liebsten auf eigene Faust in ein Thema vertieft und es in- und auswendig kennengelernt.</translation>
     </message>
     <message>
         <source>set high standards, starting with myself, and checked the team&apos;s work closely.</source>
         <extracomment>Ends question 7, after &quot;When I have been in charge, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hohe Ansprüche gestellt, angefangen bei mir selbst, und die Arbeit des Teams genau geprüft.</translation>
     </message>
     <message>
         <source>a private, reflective person, keen to know my field better than anyone else.</source>
         <extracomment>Ends question 15, after &quot;I have generally thought of myself as&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zurückhaltenden, nachdenklichen Menschen gesehen, dem es wichtig war, sich auf seinem Gebiet besser auszukennen als alle anderen.</translation>
     </message>
     <message>
         <source>been there for someone who knew they could count on me.</source>
         <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>für jemanden da war, der wusste, dass er auf mich zählen konnte.</translation>
     </message>
     <message>
         <source>made it my goal and enjoyed the chase almost as much as the prize.</source>
         <extracomment>Ends question 21, after &quot;When I have wanted something, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es mir zum Ziel gesetzt und den Weg dorthin fast so genossen wie das Ankommen.</translation>
     </message>
     <message>
         <source>open up to new people until I felt sure I could trust them.</source>
         <extracomment>Ends question 23, after &quot;I have found it hard to&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mich neuen Menschen gegenüber zu öffnen, solange ich nicht sicher war, ihnen vertrauen zu können.</translation>
     </message>
     <message>
         <source>taking on big challenges and pushing hard to see them through on my own terms.</source>
         <extracomment>Ends question 24, after &quot;My energy has mostly gone into&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>große Herausforderungen anzugehen und sie mit aller Kraft auf meine Weise zu Ende zu bringen.</translation>
     </message>
     <message>
         <source>taken time alone to think things through and make sense of what had happened.</source>
         <extracomment>Ends question 28, after &quot;When I have been upset, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mir Zeit für mich genommen, um alles zu durchdenken und zu verstehen, was passiert war.</translation>
     </message>
 </context>
 <context>
