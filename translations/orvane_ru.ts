@@ -873,107 +873,107 @@ you confirm which of them is yours.</source>
     <message>
         <source>the first to turn up with soup when a friend was ill, and happy to be needed.</source>
         <extracomment>Ends question 5, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>человек, который первым приходит с супом к заболевшему другу и любит быть нужным.</translation>
     </message>
     <message>
         <source>passionate and intense, putting my whole heart into whatever I cared about.</source>
         <extracomment>Ends question 10, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>человек страстный и пылкий, который вкладывает всю душу во всё, что ему дорого.</translation>
     </message>
     <message>
         <source>that I might treat someone unfairly without realising it.</source>
         <extracomment>Ends question 12, after &quot;What has worried me most is&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>могу несправедливо обойтись с кем-то, даже не осознавая этого.</translation>
     </message>
     <message>
         <source>listened more than I talked, and noticed a lot about the people around me.</source>
         <extracomment>Ends question 22, after &quot;In a group, I have usually&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>больше слушаю, чем говорю, и многое подмечаю в окружающих.</translation>
     </message>
     <message>
         <source>work alongside people who did things differently from me.</source>
         <extracomment>Ends question 25, after &quot;I have found it hard to&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>работать бок о бок с людьми, которые делают всё иначе, чем я.</translation>
     </message>
     <message>
         <source>kept a cool head and got everyone working calmly together until it was sorted out.</source>
         <extracomment>Ends question 34, after &quot;When something has gone wrong, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>сохраняю хладнокровие и помогаю всем спокойно действовать сообща, пока всё не уладится.</translation>
     </message>
     <message>
         <source>owned up to my part in it and set it right—carefully, step by step.</source>
         <extracomment>Ends question 34, after &quot;When something has gone wrong, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>признаю свою долю вины и всё исправляю — тщательно, шаг за шагом.</translation>
     </message>
     <message>
         <source>said plainly what I thought—people have known where they stood with me.</source>
         <extracomment>Ends question 2, after &quot;When I have disagreed with someone, I have usually&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>прямо говорю, что думаю, — и люди знают, чего от меня ждать.</translation>
     </message>
     <message>
         <source>someone who found beauty and meaning where others saw none.</source>
         <extracomment>Ends question 5, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>человек, который находит красоту и смысл там, где другие их не видят.</translation>
     </message>
     <message>
         <source>easygoing and steady, hard to rattle and pleasant to be around.</source>
         <extracomment>Ends question 10, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>человек спокойный и уравновешенный, которого трудно выбить из колеи и с которым приятно общаться.</translation>
     </message>
     <message>
         <source>ask anyone for help, even when I badly needed it.</source>
         <extracomment>Ends question 23, after &quot;I have found it hard to&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>просить кого-то о помощи, даже когда она мне очень нужна.</translation>
     </message>
     <message>
         <source>been at their side at once, ready to fight their corner against anyone.</source>
         <extracomment>Ends question 29, after &quot;When someone close to me has been in trouble, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>сразу оказываюсь рядом, чтобы встать за него горой против кого угодно.</translation>
     </message>
     <message>
         <source>rallied people round a common goal and made sure everyone&apos;s part was noticed.</source>
         <extracomment>Ends question 31, after &quot;When there has been tension around me, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>сплачиваю людей вокруг общей цели и слежу, чтобы вклад каждого был замечен.</translation>
     </message>
     <message>
         <source>to dig into one subject on my own and get to know it inside out.</source>
         <extracomment>Ends question 4, after &quot;In my free time I have preferred&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>в одиночку погружаться в одну тему и изучать её вдоль и поперёк.</translation>
     </message>
     <message>
         <source>set high standards, starting with myself, and checked the team&apos;s work closely.</source>
         <extracomment>Ends question 7, after &quot;When I have been in charge, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ставлю высокую планку, начиная с себя, и внимательно проверяю работу команды.</translation>
     </message>
     <message>
         <source>a private, reflective person, keen to know my field better than anyone else.</source>
         <extracomment>Ends question 15, after &quot;I have generally thought of myself as&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>человеком сдержанным и вдумчивым, который стремится разбираться в своей области лучше всех.</translation>
     </message>
     <message>
         <source>been there for someone who knew they could count on me.</source>
         <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>оказываюсь рядом с тем, кто знает, что на меня можно положиться.</translation>
     </message>
     <message>
         <source>made it my goal and enjoyed the chase almost as much as the prize.</source>
         <extracomment>Ends question 21, after &quot;When I have wanted something, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ставлю это своей целью и наслаждаюсь погоней почти так же, как самой наградой.</translation>
     </message>
     <message>
         <source>open up to new people until I felt sure I could trust them.</source>
         <extracomment>Ends question 23, after &quot;I have found it hard to&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>открываться новым людям, пока я не пойму наверняка, что им можно доверять.</translation>
     </message>
     <message>
         <source>taking on big challenges and pushing hard to see them through on my own terms.</source>
         <extracomment>Ends question 24, after &quot;My energy has mostly gone into&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>браться за большие, трудные задачи и упорно доводить их до конца на своих условиях.</translation>
     </message>
     <message>
         <source>taken time alone to think things through and make sense of what had happened.</source>
         <extracomment>Ends question 28, after &quot;When I have been upset, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>беру паузу, чтобы наедине с собой всё обдумать и понять, что произошло.</translation>
     </message>
 </context>
 <context>
