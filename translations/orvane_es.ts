@@ -874,107 +874,107 @@ ellos es el suyo.</translation>
     <message>
         <source>the first to turn up with soup when a friend was ill, and happy to be needed.</source>
         <extracomment>Ends question 5, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la primera persona en aparecer con sopa cuando un amigo estaba enfermo, feliz de que me necesitaran.</translation>
     </message>
     <message>
         <source>passionate and intense, putting my whole heart into whatever I cared about.</source>
         <extracomment>Ends question 10, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>una persona apasionada e intensa, que ha puesto todo el corazón en lo que le importaba.</translation>
     </message>
     <message>
         <source>that I might treat someone unfairly without realising it.</source>
         <extracomment>Ends question 12, after &quot;What has worried me most is&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>que pudiera tratar a alguien de forma injusta sin darme cuenta.</translation>
     </message>
     <message>
         <source>listened more than I talked, and noticed a lot about the people around me.</source>
         <extracomment>Ends question 22, after &quot;In a group, I have usually&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>escuchado más de lo que he hablado y me he fijado en muchas cosas de las personas que me rodeaban.</translation>
     </message>
     <message>
         <source>work alongside people who did things differently from me.</source>
         <extracomment>Ends question 25, after &quot;I have found it hard to&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>trabajar junto a gente que hacía las cosas de manera distinta a la mía.</translation>
     </message>
     <message>
         <source>kept a cool head and got everyone working calmly together until it was sorted out.</source>
         <extracomment>Ends question 34, after &quot;When something has gone wrong, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mantenido la cabeza fría y he conseguido que la gente trabajara unida y con calma hasta resolverlo.</translation>
     </message>
     <message>
         <source>owned up to my part in it and set it right—carefully, step by step.</source>
         <extracomment>Ends question 34, after &quot;When something has gone wrong, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>reconocido mi parte de responsabilidad y lo he arreglado con cuidado, paso a paso.</translation>
     </message>
     <message>
         <source>said plainly what I thought—people have known where they stood with me.</source>
         <extracomment>Ends question 2, after &quot;When I have disagreed with someone, I have usually&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dicho claramente lo que pensaba, y la gente siempre ha sabido a qué atenerse conmigo.</translation>
     </message>
     <message>
         <source>someone who found beauty and meaning where others saw none.</source>
         <extracomment>Ends question 5, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>alguien que ha encontrado belleza y sentido donde otros no veían nada.</translation>
     </message>
     <message>
         <source>easygoing and steady, hard to rattle and pleasant to be around.</source>
         <extracomment>Ends question 10, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>una persona tranquila y estable, difícil de alterar y agradable de tratar.</translation>
     </message>
     <message>
         <source>ask anyone for help, even when I badly needed it.</source>
         <extracomment>Ends question 23, after &quot;I have found it hard to&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pedir ayuda a los demás, incluso cuando me hacía muchísima falta.</translation>
     </message>
     <message>
         <source>been at their side at once, ready to fight their corner against anyone.</source>
         <extracomment>Ends question 29, after &quot;When someone close to me has been in trouble, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>estado a su lado enseguida, sin dudar en salir en su defensa frente a cualquiera.</translation>
     </message>
     <message>
         <source>rallied people round a common goal and made sure everyone&apos;s part was noticed.</source>
         <extracomment>Ends question 31, after &quot;When there has been tension around me, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unido a la gente en torno a un objetivo común y me he asegurado de que se notara la aportación de cada persona.</translation>
     </message>
     <message>
         <source>to dig into one subject on my own and get to know it inside out.</source>
         <extracomment>Ends question 4, after &quot;In my free time I have preferred&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sumergirme a solas en un tema hasta llegar a conocerlo a fondo.</translation>
     </message>
     <message>
         <source>set high standards, starting with myself, and checked the team&apos;s work closely.</source>
         <extracomment>Ends question 7, after &quot;When I have been in charge, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>exigido un alto nivel, empezando por mí, y he revisado con detalle el trabajo del equipo.</translation>
     </message>
     <message>
         <source>a private, reflective person, keen to know my field better than anyone else.</source>
         <extracomment>Ends question 15, after &quot;I have generally thought of myself as&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>una persona reservada y reflexiva, con afán de conocer mi campo mejor que nadie.</translation>
     </message>
     <message>
         <source>been there for someone who knew they could count on me.</source>
         <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>estar ahí para alguien que sabía que podía contar conmigo.</translation>
     </message>
     <message>
         <source>made it my goal and enjoyed the chase almost as much as the prize.</source>
         <extracomment>Ends question 21, after &quot;When I have wanted something, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>convertido en mi meta y he disfrutado del camino casi tanto como del premio.</translation>
     </message>
     <message>
         <source>open up to new people until I felt sure I could trust them.</source>
         <extracomment>Ends question 23, after &quot;I have found it hard to&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>abrirme a personas que no conocía hasta tener la certeza de que podía confiar en ellas.</translation>
     </message>
     <message>
         <source>taking on big challenges and pushing hard to see them through on my own terms.</source>
         <extracomment>Ends question 24, after &quot;My energy has mostly gone into&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>asumir grandes retos y esforzarme al máximo para llevarlos hasta el final a mi manera.</translation>
     </message>
     <message>
         <source>taken time alone to think things through and make sense of what had happened.</source>
         <extracomment>Ends question 28, after &quot;When I have been upset, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>buscado un tiempo a solas para pensarlo todo bien y entender lo que había pasado.</translation>
     </message>
 </context>
 <context>

@@ -875,107 +875,107 @@ est le vôtre.</translation>
     <message>
         <source>the first to turn up with soup when a friend was ill, and happy to be needed.</source>
         <extracomment>Ends question 5, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>été là avant tout le monde avec une soupe quand un ami était malade, et aimé qu’on ait besoin de moi.</translation>
     </message>
     <message>
         <source>passionate and intense, putting my whole heart into whatever I cared about.</source>
         <extracomment>Ends question 10, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vécu avec passion et intensité, en mettant tout mon cœur dans ce qui comptait pour moi.</translation>
     </message>
     <message>
         <source>that I might treat someone unfairly without realising it.</source>
         <extracomment>Ends question 12, after &quot;What has worried me most is&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de traiter quelqu’un injustement sans m’en rendre compte.</translation>
     </message>
     <message>
         <source>listened more than I talked, and noticed a lot about the people around me.</source>
         <extracomment>Ends question 22, after &quot;In a group, I have usually&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>écouté plus que je n’ai parlé, et remarqué beaucoup de choses chez les gens autour de moi.</translation>
     </message>
     <message>
         <source>work alongside people who did things differently from me.</source>
         <extracomment>Ends question 25, after &quot;I have found it hard to&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>travailler avec des gens qui faisaient les choses autrement que moi.</translation>
     </message>
     <message>
         <source>kept a cool head and got everyone working calmly together until it was sorted out.</source>
         <extracomment>Ends question 34, after &quot;When something has gone wrong, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gardé la tête froide et amené tout le monde à travailler ensemble dans le calme jusqu’à ce que tout soit réglé.</translation>
     </message>
     <message>
         <source>owned up to my part in it and set it right—carefully, step by step.</source>
         <extracomment>Ends question 34, after &quot;When something has gone wrong, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>assumé ma part de responsabilité et réparé les choses, avec soin, étape par étape.</translation>
     </message>
     <message>
         <source>said plainly what I thought—people have known where they stood with me.</source>
         <extracomment>Ends question 2, after &quot;When I have disagreed with someone, I have usually&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dit franchement ce que je pensais, et les gens ont su à quoi s’en tenir avec moi.</translation>
     </message>
     <message>
         <source>someone who found beauty and meaning where others saw none.</source>
         <extracomment>Ends question 5, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>trouvé de la beauté et du sens là où les autres n’en voyaient pas.</translation>
     </message>
     <message>
         <source>easygoing and steady, hard to rattle and pleasant to be around.</source>
         <extracomment>Ends question 10, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>été d’humeur égale et facile à vivre, difficile à déstabiliser et agréable à côtoyer.</translation>
     </message>
     <message>
         <source>ask anyone for help, even when I badly needed it.</source>
         <extracomment>Ends question 23, after &quot;I have found it hard to&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>demander de l’aide à qui que ce soit, même quand j’en avais vraiment besoin.</translation>
     </message>
     <message>
         <source>been at their side at once, ready to fight their corner against anyone.</source>
         <extracomment>Ends question 29, after &quot;When someone close to me has been in trouble, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>été aussitôt à ses côtés, pour prendre sa défense face à qui que ce soit.</translation>
     </message>
     <message>
         <source>rallied people round a common goal and made sure everyone&apos;s part was noticed.</source>
         <extracomment>Ends question 31, after &quot;When there has been tension around me, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rallié les gens autour d’un objectif commun et veillé à ce que l’apport de chacun soit remarqué.</translation>
     </message>
     <message>
         <source>to dig into one subject on my own and get to know it inside out.</source>
         <extracomment>Ends question 4, after &quot;In my free time I have preferred&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>me plonger dans un sujet de mon côté, jusqu’à le connaître sur le bout des doigts.</translation>
     </message>
     <message>
         <source>set high standards, starting with myself, and checked the team&apos;s work closely.</source>
         <extracomment>Ends question 7, after &quot;When I have been in charge, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>placé la barre haut, à commencer par moi-même, et vérifié de près le travail de l’équipe.</translation>
     </message>
     <message>
         <source>a private, reflective person, keen to know my field better than anyone else.</source>
         <extracomment>Ends question 15, after &quot;I have generally thought of myself as&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d’une personne discrète et réfléchie, désireuse de connaître mon domaine mieux que quiconque.</translation>
     </message>
     <message>
         <source>been there for someone who knew they could count on me.</source>
         <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>été là pour quelqu’un qui savait pouvoir compter sur moi.</translation>
     </message>
     <message>
         <source>made it my goal and enjoyed the chase almost as much as the prize.</source>
         <extracomment>Ends question 21, after &quot;When I have wanted something, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>j’en ai fait mon objectif et j’ai aimé la conquête presque autant que la victoire.</translation>
     </message>
     <message>
         <source>open up to new people until I felt sure I could trust them.</source>
         <extracomment>Ends question 23, after &quot;I have found it hard to&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>m’ouvrir à de nouvelles personnes avant d’avoir la certitude de pouvoir leur faire confiance.</translation>
     </message>
     <message>
         <source>taking on big challenges and pushing hard to see them through on my own terms.</source>
         <extracomment>Ends question 24, after &quot;My energy has mostly gone into&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>relever de grands défis et me battre pour les mener jusqu’au bout, à mes conditions.</translation>
     </message>
     <message>
         <source>taken time alone to think things through and make sense of what had happened.</source>
         <extracomment>Ends question 28, after &quot;When I have been upset, I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pris le temps de m’isoler pour bien réfléchir et comprendre ce qui s’était passé.</translation>
     </message>
 </context>
 <context>
