@@ -522,7 +522,7 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     <message>
         <source>I have felt best about myself when I have</source>
         <comment>question 20</comment>
-        <extracomment>Opens question 20, whose two sentences read: &quot;I have felt best about myself when I have been there for someone who knew they could count on me.&quot; and &quot;I have felt best about myself when I have done a job exactly right, down to the last detail.&quot;</extracomment>
+        <extracomment>Opens question 20, whose two sentences read: &quot;I have felt best about myself when I have helped someone who needed me and known I had made a real difference.&quot; and &quot;I have felt best about myself when I have done a job exactly right, down to the last detail.&quot;</extracomment>
         <translation>Am wohlsten in meiner Haut habe ich mich gefühlt, wenn ich</translation>
     </message>
     <message>
@@ -952,11 +952,6 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
         <translation>zurückhaltenden, nachdenklichen Menschen gesehen, dem es wichtig war, sich auf seinem Gebiet besser auszukennen als alle anderen.</translation>
     </message>
     <message>
-        <source>been there for someone who knew they could count on me.</source>
-        <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
-        <translation>für jemanden da war, der wusste, dass er auf mich zählen konnte.</translation>
-    </message>
-    <message>
         <source>made it my goal and enjoyed the chase almost as much as the prize.</source>
         <extracomment>Ends question 21, after &quot;When I have wanted something, I have&quot;.</extracomment>
         <translation>es mir zum Ziel gesetzt und den Weg dorthin fast so genossen wie das Ankommen.</translation>
@@ -975,6 +970,11 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
         <source>taken time alone to think things through and make sense of what had happened.</source>
         <extracomment>Ends question 28, after &quot;When I have been upset, I have&quot;.</extracomment>
         <translation>mir Zeit für mich genommen, um alles zu durchdenken und zu verstehen, was passiert war.</translation>
+    </message>
+    <message>
+        <source>helped someone who needed me and known I had made a real difference.</source>
+        <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -522,7 +522,7 @@ ellos es el suyo.</translation>
     <message>
         <source>I have felt best about myself when I have</source>
         <comment>question 20</comment>
-        <extracomment>Opens question 20, whose two sentences read: &quot;I have felt best about myself when I have been there for someone who knew they could count on me.&quot; and &quot;I have felt best about myself when I have done a job exactly right, down to the last detail.&quot;</extracomment>
+        <extracomment>Opens question 20, whose two sentences read: &quot;I have felt best about myself when I have helped someone who needed me and known I had made a real difference.&quot; and &quot;I have felt best about myself when I have done a job exactly right, down to the last detail.&quot;</extracomment>
         <translation>Lo que más satisfacción personal me ha dado es</translation>
     </message>
     <message>
@@ -952,11 +952,6 @@ ellos es el suyo.</translation>
         <translation>una persona reservada y reflexiva, con afán de conocer mi campo mejor que nadie.</translation>
     </message>
     <message>
-        <source>been there for someone who knew they could count on me.</source>
-        <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
-        <translation>estar ahí para alguien que sabía que podía contar conmigo.</translation>
-    </message>
-    <message>
         <source>made it my goal and enjoyed the chase almost as much as the prize.</source>
         <extracomment>Ends question 21, after &quot;When I have wanted something, I have&quot;.</extracomment>
         <translation>convertido en mi meta y he disfrutado del camino casi tanto como del premio.</translation>
@@ -975,6 +970,11 @@ ellos es el suyo.</translation>
         <source>taken time alone to think things through and make sense of what had happened.</source>
         <extracomment>Ends question 28, after &quot;When I have been upset, I have&quot;.</extracomment>
         <translation>buscado un tiempo a solas para pensarlo todo bien y entender lo que había pasado.</translation>
+    </message>
+    <message>
+        <source>helped someone who needed me and known I had made a real difference.</source>
+        <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

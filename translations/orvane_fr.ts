@@ -523,7 +523,7 @@ est le vôtre.</translation>
     <message>
         <source>I have felt best about myself when I have</source>
         <comment>question 20</comment>
-        <extracomment>Opens question 20, whose two sentences read: &quot;I have felt best about myself when I have been there for someone who knew they could count on me.&quot; and &quot;I have felt best about myself when I have done a job exactly right, down to the last detail.&quot;</extracomment>
+        <extracomment>Opens question 20, whose two sentences read: &quot;I have felt best about myself when I have helped someone who needed me and known I had made a real difference.&quot; and &quot;I have felt best about myself when I have done a job exactly right, down to the last detail.&quot;</extracomment>
         <translation>J’ai eu la meilleure opinion de moi quand j’ai</translation>
     </message>
     <message>
@@ -953,11 +953,6 @@ est le vôtre.</translation>
         <translation>d’une personne discrète et réfléchie, désireuse de connaître mon domaine mieux que quiconque.</translation>
     </message>
     <message>
-        <source>been there for someone who knew they could count on me.</source>
-        <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
-        <translation>été là pour quelqu’un qui savait pouvoir compter sur moi.</translation>
-    </message>
-    <message>
         <source>made it my goal and enjoyed the chase almost as much as the prize.</source>
         <extracomment>Ends question 21, after &quot;When I have wanted something, I have&quot;.</extracomment>
         <translation>j’en ai fait mon objectif et j’ai aimé la conquête presque autant que la victoire.</translation>
@@ -976,6 +971,11 @@ est le vôtre.</translation>
         <source>taken time alone to think things through and make sense of what had happened.</source>
         <extracomment>Ends question 28, after &quot;When I have been upset, I have&quot;.</extracomment>
         <translation>pris le temps de m’isoler pour bien réfléchir et comprendre ce qui s’était passé.</translation>
+    </message>
+    <message>
+        <source>helped someone who needed me and known I had made a real difference.</source>
+        <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -521,7 +521,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>I have felt best about myself when I have</source>
         <comment>question 20</comment>
-        <extracomment>Opens question 20, whose two sentences read: &quot;I have felt best about myself when I have been there for someone who knew they could count on me.&quot; and &quot;I have felt best about myself when I have done a job exactly right, down to the last detail.&quot;</extracomment>
+        <extracomment>Opens question 20, whose two sentences read: &quot;I have felt best about myself when I have helped someone who needed me and known I had made a real difference.&quot; and &quot;I have felt best about myself when I have done a job exactly right, down to the last detail.&quot;</extracomment>
         <translation>Больше всего я нравлюсь себе, когда</translation>
     </message>
     <message>
@@ -951,11 +951,6 @@ you confirm which of them is yours.</source>
         <translation>человеком сдержанным и вдумчивым, который стремится разбираться в своей области лучше всех.</translation>
     </message>
     <message>
-        <source>been there for someone who knew they could count on me.</source>
-        <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
-        <translation>оказываюсь рядом с тем, кто знает, что на меня можно положиться.</translation>
-    </message>
-    <message>
         <source>made it my goal and enjoyed the chase almost as much as the prize.</source>
         <extracomment>Ends question 21, after &quot;When I have wanted something, I have&quot;.</extracomment>
         <translation>ставлю это своей целью и наслаждаюсь погоней почти так же, как самой наградой.</translation>
@@ -974,6 +969,11 @@ you confirm which of them is yours.</source>
         <source>taken time alone to think things through and make sense of what had happened.</source>
         <extracomment>Ends question 28, after &quot;When I have been upset, I have&quot;.</extracomment>
         <translation>беру паузу, чтобы наедине с собой всё обдумать и понять, что произошло.</translation>
+    </message>
+    <message>
+        <source>helped someone who needed me and known I had made a real difference.</source>
+        <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
