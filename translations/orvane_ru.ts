@@ -23,8 +23,8 @@ provided that it is not changed or sold.
         <extracomment>The about text: every line is centred in a box 393 pixels wide. Keep the program&apos;s name, the web address and the copyright line&apos;s name and year as they are.</extracomment>
         <translation>Orvane Sampler v1.0, август 2009 г.
 
-Orvane Sampler — бесплатный тест. Это также
-краткое знакомство с полной версией теста:
+Orvane Sampler — бесплатный тест. Кроме того,
+он даёт представление о полной версии теста:
 в ней гораздо больше вопросов, а за небольшую
 плату вы получите более подробный отчёт.
 Полную версию теста можно пройти онлайн.
@@ -34,8 +34,8 @@ www.orvanepress.example
 
 
 © 2009 Orvane Press. Все права защищены.
-Программу можно свободно копировать и раздавать,
-если она не изменяется и не продаётся.
+Программу можно свободно копировать
+и распространять без изменений, но не продавать.
 </translation>
     </message>
 </context>
@@ -66,7 +66,7 @@ Here are some points of view you might answer from:
         <extracomment>Ways of taking the test again. Lines are broken by hand to fit a box 473 pixels wide without scrolling; a line holding one space separates paragraphs; each list item begins with four spaces and an asterisk, and its second line is indented by sixteen spaces.</extracomment>
         <translation>Основной способ пройти Orvane Sampler — отвечать так, как
 вы вели себя большую часть жизни. После этого стоит пройти
-тест заново по-другому: это познавательно и увлекательно,
+тест ещё раз, но иначе: это познавательно и увлекательно,
 ведь каждый способ показывает вас с новой стороны.
  
 Какой бы способ вы ни выбрали, отвечайте в его рамках
@@ -76,10 +76,10 @@ Here are some points of view you might answer from:
  
 Вот несколько точек зрения, с которых можно отвечать:
  
-    * Ваш образ себя: как вы сами себя видите.
+    * Ваше представление о себе: как вы сами себя видите.
     * Как вас видят другие: отвечайте так, как ответил
                 бы о вас близкий друг.
-    * В студенческие годы.
+    * В студенческом возрасте.
     * Сейчас, после работы над собой.
     * На работе.
     * Дома.
@@ -118,7 +118,7 @@ you confirm which of them is yours.</source>
 Отвечайте не раздумывая: доверьтесь первому честному
 впечатлению, не анализируйте каждое утверждение, не ищите
 исключений. Ни одно утверждение не обязано подходить вам
-идеально — просто выберите то, что подходит больше.
+идеально — просто выберите то, которое подходит больше.
 
 В некоторых вопросах придётся выбирать между двумя
 близкими вариантами поведения, и оба могут показаться
@@ -131,7 +131,7 @@ you confirm which of them is yours.</source>
 профиль — график ваших баллов. Если вы отвечали честно,
 ваш основной тип должен оказаться среди трёх типов
 с самыми высокими баллами. Краткие описания типов помогут
-вам убедиться, какой из них ваш.</translation>
+вам определить, какой из них ваш.</translation>
     </message>
 </context>
 <context>
@@ -257,7 +257,7 @@ you confirm which of them is yours.</source>
     </message>
     <message>
         <source>Orvane Sampler Instructions:</source>
-        <translation>Инструкция к Orvane Sampler:</translation>
+        <translation>Инструкция к Orvane Sampler</translation>
     </message>
 </context>
 <context>
@@ -268,7 +268,7 @@ you confirm which of them is yours.</source>
     </message>
     <message>
         <source>Different Ways to Take the Sampler:</source>
-        <translation>Разные способы пройти тест:</translation>
+        <translation>Разные способы пройти тест</translation>
     </message>
 </context>
 <context>
@@ -307,11 +307,11 @@ you confirm which of them is yours.</source>
     </message>
     <message>
         <source>Orvane Sampler Results:</source>
-        <translation>Результаты Orvane Sampler:</translation>
+        <translation>Результаты Orvane Sampler</translation>
     </message>
     <message>
         <source>For a thumbnail description, click on a Type below.</source>
-        <translation>Щёлкните тип ниже, чтобы прочитать краткое описание.</translation>
+        <translation>Щёлкните по типу ниже, чтобы увидеть краткое описание.</translation>
     </message>
     <message>
         <source>Reset Test and Start Again</source>
@@ -400,7 +400,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>Type %1, %2</source>
         <extracomment>The heading of a type&apos;s description, as in &quot;Type 4, The Individualist&quot;.</extracomment>
-        <translation>Тип %1, %2</translation>
+        <translation>Тип %1 — %2</translation>
     </message>
 </context>
 <context>
@@ -445,7 +445,7 @@ you confirm which of them is yours.</source>
         <source>When I have been in charge, I have</source>
         <comment>question 7</comment>
         <extracomment>Opens question 7, whose two sentences read: &quot;When I have been in charge, I have made the hard calls myself and stood by them, even when people disagreed.&quot; and &quot;When I have been in charge, I have set high standards, starting with myself, and checked the team&apos;s work closely.&quot;</extracomment>
-        <translation>Когда я руковожу, я</translation>
+        <translation>Когда я в роли руководителя, я</translation>
     </message>
     <message>
         <source>With other people, I have usually</source>
@@ -474,7 +474,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>tackled it head-on and taken charge of putting it right at once.</source>
         <extracomment>Ends question 11, after &quot;When faced with a problem, I have usually&quot;.</extracomment>
-        <translation>встречаю её лицом к лицу и сразу беру дело в свои руки, чтобы всё исправить.</translation>
+        <translation>не отступаю, а сразу беру дело в свои руки, чтобы всё исправить.</translation>
     </message>
     <message>
         <source>What has worried me most is</source>
@@ -492,7 +492,7 @@ you confirm which of them is yours.</source>
         <source>When life has disappointed me, I have</source>
         <comment>question 14</comment>
         <extracomment>Opens question 14, whose two sentences read: &quot;When life has disappointed me, I have let myself feel it fully, and come out of it knowing myself better.&quot; and &quot;When life has disappointed me, I have looked on the bright side and moved straight on to the next plan.&quot;</extracomment>
-        <translation>Когда жизнь меня разочаровывает, я</translation>
+        <translation>Когда меня постигает разочарование, я</translation>
     </message>
     <message>
         <source>I have generally thought of myself as</source>
@@ -504,7 +504,7 @@ you confirm which of them is yours.</source>
         <source>With people in authority, I have</source>
         <comment>question 16</comment>
         <extracomment>Opens question 16, whose two sentences read: &quot;With people in authority, I have been loyal and hard- working, though slow to trust them at first.&quot; and &quot;With people in authority, I have spoken my mind plainly, just as I would with anyone else.&quot;</extracomment>
-        <translation>С теми, кто стоит надо мной, я</translation>
+        <translation>С начальством я</translation>
     </message>
     <message>
         <source>In my relationships, I have</source>
@@ -539,7 +539,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>gone along with what suited most people and helped everyone get on well.</source>
         <extracomment>Ends question 22, after &quot;In a group, I have usually&quot;.</extracomment>
-        <translation>соглашаюсь с тем, что устраивает большинство, и помогаю всем ладить друг с другом.</translation>
+        <translation>поддерживаю то, что устраивает большинство, и помогаю всем ладить друг с другом.</translation>
     </message>
     <message>
         <source>I have found it hard to</source>
@@ -626,7 +626,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>full of original ideas, and happiest when I could give things a personal touch.</source>
         <extracomment>Ends question 1, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation>человек, полный оригинальных идей, который больше всего любит вносить во всё свою личную нотку.</translation>
+        <translation>человек с массой оригинальных идей, который больше всего любит привносить во всё что-то своё.</translation>
     </message>
     <message>
         <source>loyal to my friends through thick and thin, and always alert to what could go wrong for them.</source>
@@ -661,12 +661,12 @@ you confirm which of them is yours.</source>
     <message>
         <source>weighed every side calmly, even if it meant deciding later than planned.</source>
         <extracomment>Ends question 6, after &quot;When a decision has been hard for me, I have&quot;.</extracomment>
-        <translation>спокойно взвешиваю все за и против, даже если из-за этого решение приходится принимать позже, чем планировалось.</translation>
+        <translation>спокойно взвешиваю все за и против, даже если из-за этого приходится определяться позже, чем планировалось.</translation>
     </message>
     <message>
         <source>made the hard calls myself and stood by them, even when people disagreed.</source>
         <extracomment>Ends question 7, after &quot;When I have been in charge, I have&quot;.</extracomment>
-        <translation>беру трудные решения на себя и отстаиваю их, даже если другие не согласны.</translation>
+        <translation>принимаю трудные решения лично и отстаиваю их, даже если другие не согласны.</translation>
     </message>
     <message>
         <source>been quick to make myself useful, often before anyone asked me to.</source>
@@ -676,7 +676,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>been curious and asked plenty of questions before saying much about myself.</source>
         <extracomment>Ends question 8, after &quot;With other people, I have usually&quot;.</extracomment>
-        <translation>с любопытством расспрашиваю других, прежде чем много рассказывать о себе.</translation>
+        <translation>с любопытством расспрашиваю собеседника, прежде чем подробно рассказывать о себе.</translation>
     </message>
     <message>
         <source>the wish to set myself goals and reach them, one after another.</source>
@@ -691,12 +691,12 @@ you confirm which of them is yours.</source>
     <message>
         <source>stepped back to study it on my own—understanding it first and acting second.</source>
         <extracomment>Ends question 11, after &quot;When faced with a problem, I have usually&quot;.</extracomment>
-        <translation>отступаю на шаг, чтобы изучить её в одиночку: сначала понять, потом действовать.</translation>
+        <translation>беру паузу и разбираюсь в ней в одиночку: сначала понять, потом действовать.</translation>
     </message>
     <message>
         <source>that I might be caught unprepared and fail the people relying on me.</source>
         <extracomment>Ends question 12, after &quot;What has worried me most is&quot;.</extracomment>
-        <translation>меня могут застать врасплох и я подведу тех, кто на меня рассчитывает.</translation>
+        <translation>меня застанут врасплох и я подведу тех, кто на меня рассчитывает.</translation>
     </message>
     <message>
         <source>the wish to help, and to hear someone say, &quot;I couldn&apos;t have managed without you.&quot;</source>
@@ -711,12 +711,12 @@ you confirm which of them is yours.</source>
     <message>
         <source>let myself feel it fully, and come out of it knowing myself better.</source>
         <extracomment>Ends question 14, after &quot;When life has disappointed me, I have&quot;.</extracomment>
-        <translation>позволяю себе прочувствовать это до конца и выхожу из этого опыта, лучше понимая себя.</translation>
+        <translation>позволяю себе прочувствовать его до конца и в итоге лучше понимаю себя.</translation>
     </message>
     <message>
         <source>looked on the bright side and moved straight on to the next plan.</source>
         <extracomment>Ends question 14, after &quot;When life has disappointed me, I have&quot;.</extracomment>
-        <translation>ищу во всём светлую сторону и сразу переключаюсь на следующий план.</translation>
+        <translation>ищу во всём хорошее и сразу переключаюсь на новые планы.</translation>
     </message>
     <message>
         <source>a serious, conscientious person, keen to see things done properly.</source>
@@ -726,7 +726,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>been loyal and hard-working, though slow to trust them at first.</source>
         <extracomment>Ends question 16, after &quot;With people in authority, I have&quot;.</extracomment>
-        <translation>преданно и усердно работаю, хотя поначалу не спешу им доверять.</translation>
+        <translation>работаю преданно и усердно, хотя поначалу не спешу ему доверять.</translation>
     </message>
     <message>
         <source>spoken my mind plainly, just as I would with anyone else.</source>
@@ -736,17 +736,17 @@ you confirm which of them is yours.</source>
     <message>
         <source>been accepting and easy to be with, content to let things take their course.</source>
         <extracomment>Ends question 17, after &quot;In my relationships, I have&quot;.</extracomment>
-        <translation>принимаю другого таким, какой он есть, не создаю сложностей и охотно даю всему идти своим чередом.</translation>
+        <translation>принимаю партнёра таким, какой он есть, не создаю сложностей и позволяю всему идти своим чередом.</translation>
     </message>
     <message>
         <source>put in most of the effort, always noticing what the other person needed.</source>
         <extracomment>Ends question 17, after &quot;In my relationships, I have&quot;.</extracomment>
-        <translation>вкладываю в них больше, чем другой, и всегда замечаю, что ему нужно.</translation>
+        <translation>вкладываю больше сил, чем партнёр, и всегда замечаю, что ему нужно.</translation>
     </message>
     <message>
         <source>making real progress and having something to show for my efforts.</source>
         <extracomment>Ends question 18, after &quot;I have cared most about&quot;.</extracomment>
-        <translation>действительно двигаться вперёд и видеть ощутимые плоды своих усилий.</translation>
+        <translation>видеть реальный прогресс и ощутимые плоды своих усилий.</translation>
     </message>
     <message>
         <source>doing work that felt truly my own, even if it paid less.</source>
@@ -792,12 +792,12 @@ you confirm which of them is yours.</source>
     <message>
         <source>peace of mind, and a steady, comfortable home among people at ease with one another.</source>
         <extracomment>Ends question 26, after &quot;What I have wanted most from life is&quot;.</extracomment>
-        <translation>душевный покой и надёжный, уютный дом среди людей, которым легко друг с другом.</translation>
+        <translation>душевный покой и надёжный, уютный дом, где всем легко друг с другом.</translation>
     </message>
     <message>
         <source>plenty of variety and freedom, with nothing to tie me down for long.</source>
         <extracomment>Ends question 26, after &quot;What I have wanted most from life is&quot;.</extracomment>
-        <translation>много разнообразия и свободы, чтобы ничто не привязывало меня надолго.</translation>
+        <translation>много разнообразия и свободы, чтобы ничто меня надолго не связывало.</translation>
     </message>
     <message>
         <source>security, a team I could rely on and a boss whose word I could trust.</source>
@@ -838,7 +838,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>I have needed plenty of time to myself, and I have always been happy to allow others the same.</source>
         <extracomment>The first statement of question 32, a whole sentence that has no opening.</extracomment>
-        <translation>Мне всегда нужно много времени для себя, и другим я охотно даю то же самое.</translation>
+        <translation>Мне всегда нужно много времени для себя, и я охотно даю другим такую же свободу.</translation>
     </message>
     <message>
         <source>I have needed clear expectations and a manager I could trust, and I have been loyal in return.</source>
@@ -858,7 +858,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>a helper, always ready to drop everything for a friend.</source>
         <extracomment>Ends question 35, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation>помощник, который всегда готов бросить всё ради друга.</translation>
+        <translation>человек, который всегда рад помочь и готов бросить всё ради друга.</translation>
     </message>
     <message>
         <source>a doer, full of energy and happiest with a goal to chase.</source>
@@ -893,7 +893,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>work alongside people who did things differently from me.</source>
         <extracomment>Ends question 25, after &quot;I have found it hard to&quot;.</extracomment>
-        <translation>работать бок о бок с людьми, которые делают всё иначе, чем я.</translation>
+        <translation>работать бок о бок с людьми, которые подходят к делу иначе, чем я.</translation>
     </message>
     <message>
         <source>kept a cool head and got everyone working calmly together until it was sorted out.</source>
@@ -933,7 +933,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>rallied people round a common goal and made sure everyone&apos;s part was noticed.</source>
         <extracomment>Ends question 31, after &quot;When there has been tension around me, I have&quot;.</extracomment>
-        <translation>сплачиваю людей вокруг общей цели и слежу, чтобы вклад каждого был замечен.</translation>
+        <translation>объединяю людей общей целью и слежу, чтобы вклад каждого был замечен.</translation>
     </message>
     <message>
         <source>to dig into one subject on my own and get to know it inside out.</source>
@@ -943,7 +943,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>set high standards, starting with myself, and checked the team&apos;s work closely.</source>
         <extracomment>Ends question 7, after &quot;When I have been in charge, I have&quot;.</extracomment>
-        <translation>ставлю высокую планку, начиная с себя, и внимательно проверяю работу команды.</translation>
+        <translation>ставлю высокую планку прежде всего себе и внимательно проверяю работу команды.</translation>
     </message>
     <message>
         <source>a private, reflective person, keen to know my field better than anyone else.</source>
@@ -953,7 +953,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>made it my goal and enjoyed the chase almost as much as the prize.</source>
         <extracomment>Ends question 21, after &quot;When I have wanted something, I have&quot;.</extracomment>
-        <translation>ставлю это своей целью и наслаждаюсь погоней почти так же, как самой наградой.</translation>
+        <translation>ставлю это своей целью, и сам путь к ней радует меня почти так же, как результат.</translation>
     </message>
     <message>
         <source>open up to new people until I felt sure I could trust them.</source>
@@ -963,7 +963,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>taking on big challenges and pushing hard to see them through on my own terms.</source>
         <extracomment>Ends question 24, after &quot;My energy has mostly gone into&quot;.</extracomment>
-        <translation>браться за большие, трудные задачи и упорно доводить их до конца на своих условиях.</translation>
+        <translation>браться за большие, трудные задачи и упорно доводить их до конца по-своему.</translation>
     </message>
     <message>
         <source>taken time alone to think things through and make sense of what had happened.</source>
@@ -973,7 +973,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>helped someone who needed me and known I had made a real difference.</source>
         <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>помогаю тому, кто во мне нуждается, и знаю, что моя помощь многое изменила.</translation>
     </message>
 </context>
 <context>
@@ -983,9 +983,9 @@ you confirm which of them is yours.</source>
 
 Now that your test has been scored, you may want to turn on &quot;Show Types&quot; under the &quot;Options&quot; menu of the test window, to double-check your choices and think them over.</source>
         <extracomment>Two paragraphs beside the results, which the window wraps itself. &quot;Show Types&quot; and &quot;Options&quot; name the menu item and menu of the test window.</extracomment>
-        <translation>Вы можете бесплатно проходить Orvane Sampler снова сколько угодно раз. Рекомендуем сделать это, если в результатах есть равные баллы или они неоднозначны.
+        <translation>Вы можете бесплатно проходить Orvane Sampler сколько угодно раз. Рекомендуем пройти его ещё раз, если у нескольких типов одинаковые баллы или результаты неоднозначны.
 
-Теперь, когда результаты подсчитаны, включите «Показывать типы» в меню «Параметры» окна теста, чтобы перепроверить и обдумать свои ответы.</translation>
+Теперь, когда результаты подсчитаны, включите параметр «Показывать типы» в меню «Параметры» окна теста, чтобы перепроверить и обдумать свои ответы.</translation>
     </message>
 </context>
 <context>
@@ -998,7 +998,7 @@ Now that your test has been scored, you may want to turn on &quot;Show Types&quo
     <message>
         <source>The upright, exacting type. Ones are conscientious, with a firm sense of right and wrong and a wish to improve whatever they touch. They are orderly, reliable and fair, and hold themselves to high standards. That strictness can turn harsh: they may judge others sternly, be rigid about details, and resent it when others try less hard. Typically they have problems with anger they will not show and with impatience. At their Best: wise, tolerant and discerning, they accept that not all can be perfect.</source>
         <extracomment>The description of type 1, The Reformer.</extracomment>
-        <translation>Принципиальный, требовательный тип. Реформаторы добросовестны, твёрдо знают, что правильно, а что нет, и стремятся улучшить всё, к чему прикасаются. Они организованны, надёжны и справедливы, предъявляют к себе высокие требования. Строгость может перейти в жёсткость: они бывают суровы к другим, педантичны в мелочах и недовольны, когда другие стараются меньше. Типичные проблемы: скрытый гнев и нетерпение. В лучшей форме: мудрые, терпимые и проницательные, они принимают то, что не всё может быть совершенным.</translation>
+        <translation>Принципиальный, требовательный тип. Реформаторы добросовестны, твёрдо знают, что правильно, а что нет, и стремятся улучшить всё, к чему прикасаются. Они организованны, надёжны и справедливы, предъявляют к себе высокие требования. Строгость может перейти в жёсткость: они бывают суровы к другим, педантичны в мелочах и недовольны, когда другие стараются меньше, чем они. Типичные проблемы: скрытый гнев и нетерпение. В лучшем проявлении: мудрые, терпимые и проницательные, они принимают, что не всё может быть совершенным.</translation>
     </message>
     <message>
         <source>The Helper</source>
@@ -1008,7 +1008,7 @@ Now that your test has been scored, you may want to turn on &quot;Show Types&quo
     <message>
         <source>The warm-hearted, giving type. Twos are caring and generous, quick to see what others need and glad to offer their time and help. They make friends easily and remember the small things that matter. Yet they may give in order to be loved, find it hard to ask for anything, and feel hurt when their care goes unthanked. Typically they have problems with possessiveness and with neglecting their own needs. At their Best: unselfish and humble, they love freely, with no strings attached.</source>
         <extracomment>The description of type 2, The Helper.</extracomment>
-        <translation>Сердечный, щедрый тип. Помощники заботливы и великодушны, сразу замечают, что нужно другим, и охотно дарят им своё время и помощь. Они легко заводят друзей и помнят о мелочах, которые много значат. Но они могут отдавать, чтобы их любили, с трудом просят что-то для себя и обижаются, когда их забота остаётся без благодарности. Типичные проблемы: собственничество и пренебрежение своими нуждами. В лучшей форме: бескорыстные и скромные, они любят свободно, ничего не требуя взамен.</translation>
+        <translation>Сердечный, щедрый тип. Помощники заботливы и великодушны, сразу замечают, что нужно другим, и охотно уделяют им своё время и помогают. Они легко заводят друзей и помнят о мелочах, которые много значат. Но они могут отдавать себя другим, чтобы заслужить любовь, с трудом просят что-то для себя и обижаются, когда их забота остаётся без благодарности. Типичные проблемы: собственничество и пренебрежение своими нуждами. В лучшем проявлении: бескорыстные и скромные, они любят искренне, ничего не требуя взамен.</translation>
     </message>
     <message>
         <source>The Achiever</source>
@@ -1018,7 +1018,7 @@ Now that your test has been scored, you may want to turn on &quot;Show Types&quo
     <message>
         <source>The driven, adaptable type. Threes are energetic, confident and goal-minded; they come across well and know precisely how to get things done. They motivate others and often rise quickly in their field. Because they value success so much, they can become overly concerned with their image and lose touch with their feelings. Typically they have problems with workaholism and competitiveness. At their Best: sincere and self-accepting, they become a real inspiration to others.</source>
         <extracomment>The description of type 3, The Achiever.</extracomment>
-        <translation>Целеустремлённый, гибкий тип. Достигатели энергичны, уверены в себе и нацелены на результат; они производят хорошее впечатление и точно знают, как добиться своего. Они мотивируют других и часто быстро продвигаются в своей области. Так высоко ценя успех, они могут чрезмерно заботиться о своём имидже и терять связь со своими чувствами. Типичные проблемы: трудоголизм и дух соперничества. В лучшей форме: искренние и принимающие себя, они становятся для других настоящим источником вдохновения.</translation>
+        <translation>Целеустремлённый, гибкий тип. Достигатели энергичны, уверены в себе и нацелены на результат; они производят хорошее впечатление и точно знают, как добиться своего. Они мотивируют других и часто быстро продвигаются в своей области. Поскольку успех для них так важен, они могут чрезмерно заботиться о своём имидже и переставать прислушиваться к своим чувствам. Типичные проблемы: трудоголизм и дух соперничества. В лучшем проявлении: искренние и принимающие себя, они становятся для других настоящим источником вдохновения.</translation>
     </message>
     <message>
         <source>The Individualist</source>
@@ -1028,7 +1028,7 @@ Now that your test has been scored, you may want to turn on &quot;Show Types&quo
     <message>
         <source>The deep-feeling, expressive type. Fours are emotionally honest, creative and personal; they look for meaning in their experience and want to be true to who they really are. They have a gift for beauty and for understanding pain. They often feel different from other people, and can withdraw into moods, self-pity or longing for what is missing. Typically they have problems with melancholy, envy and feeling misunderstood. At their Best: inspired and renewed, they turn their experiences into something lasting.</source>
         <extracomment>The description of type 4, The Individualist.</extracomment>
-        <translation>Глубоко чувствующий, выразительный тип. Индивидуалисты эмоционально честны, креативны и самобытны; они ищут смысл в пережитом и хотят быть верными себе. У них есть дар чувствовать красоту и понимать боль. Они часто ощущают себя не такими, как все, и могут замыкаться в своих настроениях, жалости к себе или тоске по тому, чего нет. Типичные проблемы: меланхолия, зависть и чувство, что их не понимают. В лучшей форме: вдохновлённые и обновлённые, они превращают пережитое в нечто непреходящее.</translation>
+        <translation>Глубоко чувствующий, экспрессивный тип. Индивидуалисты эмоционально честны, креативны и самобытны; они ищут смысл в пережитом и хотят быть верными себе. У них есть дар чувствовать красоту и понимать боль. Они часто ощущают себя не такими, как все, и могут замыкаться в своих настроениях, жалости к себе или тоске по тому, чего нет. Типичные проблемы: меланхолия, зависть и чувство, что их не понимают. В лучшем проявлении: вдохновенные и полные новых сил, они превращают пережитое в нечто непреходящее.</translation>
     </message>
     <message>
         <source>The Investigator</source>
@@ -1038,7 +1038,7 @@ Now that your test has been scored, you may want to turn on &quot;Show Types&quo
     <message>
         <source>The curious, observant type. Fives are alert, insightful and independent; they want to understand how the world works and can concentrate for hours on what interests them. Many become experts in their fields. They also tend to hold back, treating their time and energy as scarce, and may live more in their heads than in their lives. Typically they have problems with detachment and with feeling out of their depth socially. At their Best: clear-sighted visionaries, they open new ways of seeing the world.</source>
         <extracomment>The description of type 5, The Investigator.</extracomment>
-        <translation>Любознательный, наблюдательный тип. Исследователи внимательны, проницательны и независимы; они хотят понять, как устроен мир, и могут часами сосредоточенно заниматься тем, что им интересно. Многие становятся экспертами в своей области. Они склонны держаться в стороне, экономят время и силы, словно их всегда не хватает, и живут больше в мыслях, чем в реальности. Типичные проблемы: отстранённость и неуверенность в обществе. В лучшей форме: прозорливые визионеры, они открывают новые способы видеть мир.</translation>
+        <translation>Любознательный, наблюдательный тип. Исследователи внимательны, проницательны и независимы; они хотят понять, как устроен мир, и могут часами сосредоточенно заниматься тем, что им интересно. Многие становятся экспертами в своей области. Они склонны держаться в стороне, экономят время и силы, словно их всегда не хватает, и живут больше в мыслях, чем в реальности. Типичные проблемы: отстранённость и неловкость в общении. В лучшем проявлении: трезвомыслящие и дальновидные, они открывают новый взгляд на мир.</translation>
     </message>
     <message>
         <source>The Loyalist</source>
@@ -1048,7 +1048,7 @@ Now that your test has been scored, you may want to turn on &quot;Show Types&quo
     <message>
         <source>The dependable, watchful type. Sixes are responsible, hard-working, loyal and reliable; they value security and stand by the people and causes they believe in. They are good at spotting problems before they arise. Their alertness can turn to worry: they may doubt themselves, look to others for reassurance, and swing between caution and defiance. Typically they have problems with anxiety, suspicion and indecision. At their Best: steady and self-reliant, they find their own courage and become a rock for others.</source>
         <extracomment>The description of type 6, The Loyalist.</extracomment>
-        <translation>Надёжный, бдительный тип. Верные соратники ответственны, трудолюбивы, преданны и обязательны; они ценят безопасность и стоят горой за людей и идеи, в которые верят. Они заранее замечают проблемы. Их бдительность может перейти в тревогу: они сомневаются в себе, ищут поддержки и мечутся между осторожностью и вызовом. Типичные проблемы: тревожность, подозрительность и нерешительность. В лучшей форме: стойкие и самостоятельные, они обретают смелость и становятся опорой для других.</translation>
+        <translation>Надёжный, бдительный тип. Верные соратники ответственны, трудолюбивы, преданны и обязательны; они ценят безопасность и стоят горой за людей и идеи, в которые верят. Они заранее замечают проблемы. Их бдительность может перейти в тревогу: они сомневаются в себе, ищут поддержки и мечутся между осторожностью и бунтарством. Типичные проблемы: тревожность, подозрительность и нерешительность. В лучшем проявлении: стойкие и самостоятельные, они обретают смелость и становятся опорой для других.</translation>
     </message>
     <message>
         <source>The Enthusiast</source>
@@ -1058,7 +1058,7 @@ Now that your test has been scored, you may want to turn on &quot;Show Types&quo
     <message>
         <source>The lively, adventurous type. Sevens are outgoing, optimistic and curious about everything; they love new experiences and see possibilities everywhere. They are quick-minded, playful and fun to be with. Always after the next new thing, they may spread themselves too thin, rush from plan to plan and avoid whatever is boring or painful. Typically they have problems with impatience, impulsiveness and finishing what they start. At their Best: focused and truly grateful, they find lasting joy in ordinary life.</source>
         <extracomment>The description of type 7, The Enthusiast.</extracomment>
-        <translation>Живой, любящий приключения тип. Энтузиасты общительны, оптимистичны и всем интересуются; они обожают новые впечатления и повсюду видят возможности. Они сообразительны, любят пошутить, и с ними весело. Вечно в погоне за новым, они могут распыляться, метаться от плана к плану и избегать всего скучного или болезненного. Типичные проблемы: нетерпеливость, импульсивность и неумение доводить начатое до конца. В лучшей форме: собранные и искренне благодарные, они находят прочную радость в обычной жизни.</translation>
+        <translation>Живой, любящий приключения тип. Энтузиасты общительны, оптимистичны и всем интересуются; они обожают новые впечатления и повсюду видят возможности. Они сообразительны, любят пошутить, и с ними весело. Вечно в погоне за новым, они могут распыляться, метаться от плана к плану и избегать всего скучного или болезненного. Типичные проблемы: нетерпеливость, импульсивность и неумение доводить начатое до конца. В лучшем проявлении: собранные и искренне благодарные, они находят неиссякаемую радость в обычной жизни.</translation>
     </message>
     <message>
         <source>The Challenger</source>
@@ -1068,7 +1068,7 @@ Now that your test has been scored, you may want to turn on &quot;Show Types&quo
     <message>
         <source>The forceful, protective type. Eights are self-confident, strong and direct; they say what they think, decide fast and take charge when needed. They stand up for anyone who cannot defend themselves. Wanting to control their own lives and disliking any sign of weakness, they can become domineering or confrontational, and find it hard to let others close. Typically they have problems with their temper and with being vulnerable. At their Best: big-hearted and self-mastering, they put their strength at the service of others.</source>
         <extracomment>The description of type 8, The Challenger.</extracomment>
-        <translation>Напористый, оберегающий тип. Борцы уверены в себе, сильны и прямолинейны; они говорят, что думают, быстро решают и при необходимости берут руководство на себя. Они заступаются за тех, кто не может защитить себя. Стремясь управлять своей жизнью и не терпя слабости, они могут становиться властными или конфликтными, и им трудно подпускать других к себе. Типичные проблемы: вспыльчивость и страх показаться уязвимыми. В лучшей форме: великодушные и владеющие собой, они ставят свою силу на службу другим.</translation>
+        <translation>Напористый тип, оберегающий своих. Борцы уверены в себе, сильны и прямолинейны; они говорят, что думают, быстро принимают решения и при необходимости берут всё в свои руки. Они заступаются за тех, кто не может защитить себя. Стремясь управлять своей жизнью и не терпя слабости, они могут становиться властными или конфликтными, и им трудно подпускать других к себе. Типичные проблемы: вспыльчивость и страх показаться уязвимыми. В лучшем проявлении: великодушные и владеющие собой, они ставят свою силу на службу другим.</translation>
     </message>
     <message>
         <source>The Peacemaker</source>
@@ -1078,7 +1078,7 @@ Now that your test has been scored, you may want to turn on &quot;Show Types&quo
     <message>
         <source>The gentle, accommodating type. Nines are patient, receptive and reassuring; they see every side of a question and help people get along well. They are good listeners who bring calm to tense situations. But wanting to keep the peace, they may go along with others to avoid conflict, play down their own wishes and drift into comfortable routines, becoming quietly stubborn if pushed. Typically they have problems with inertia and with knowing what they want. At their Best: present, steady and fully engaged, they help divided people find common ground.</source>
         <extracomment>The description of type 9, The Peacemaker.</extracomment>
-        <translation>Мягкий, покладистый тип. Миротворцы терпеливы, восприимчивы и умеют успокоить; они видят все стороны вопроса и помогают людям ладить. Они умеют слушать и вносят спокойствие в напряжённые ситуации. Но, оберегая мир, они могут уступать, чтобы избежать конфликта, преуменьшать свои желания и уходить в удобную рутину, а под давлением — тихо упрямиться. Типичные проблемы: инертность и непонимание того, чего они хотят. В лучшей форме: осознанные, стойкие и вовлечённые, они помогают разобщённым людям найти общий язык.</translation>
+        <translation>Мягкий, покладистый тип. Миротворцы терпеливы, восприимчивы и умеют ободрить; они видят все стороны вопроса и помогают людям ладить. Они хорошо слушают и вносят спокойствие в напряжённые ситуации. Но, оберегая мир, они могут уступать, чтобы избежать конфликта, преуменьшать свои желания и уходить в удобную рутину, а под давлением — тихо упрямиться. Типичные проблемы: инертность и непонимание того, чего они хотят. В лучшем проявлении: осознанные, стойкие и деятельные, они помогают разобщённым людям найти общий язык.</translation>
     </message>
 </context>
 </TS>
