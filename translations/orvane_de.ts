@@ -64,23 +64,23 @@ Here are some points of view you might answer from:
     * As your opposite: pick the statement that fits
                 you less, and see which type comes out on top.</source>
         <extracomment>Ways of taking the test again. Lines are broken by hand to fit a box 473 pixels wide without scrolling; a line holding one space separates paragraphs; each list item begins with four spaces and an asterisk, and its second line is indented by sixteen spaces.</extracomment>
-        <translation>Grundsätzlich beantworten Sie den Orvane Sampler so, wie Sie
+        <translation>Grundsätzlich füllen Sie den Orvane Sampler so aus, wie Sie
 sich die meiste Zeit Ihres Lebens verhalten haben. Danach
 kann es aufschlussreich und auch unterhaltsam sein, den Test
 auf andere Arten zu wiederholen: Jede zeigt Sie aus einem
 anderen Blickwinkel.
  
-Welche Art Sie auch wählen, antworten Sie darin einheitlich,
-und notieren Sie jedes Mal Ihre Werte. Ihr Grundtyp sollte
-dabei stets den höchsten Wert erreichen oder zumindest unter
-Ihren drei höchsten Werten liegen.
+Für welche Art Sie sich auch entscheiden, bleiben Sie beim
+ganzen Test dabei, und notieren Sie jedes Mal Ihre Werte.
+Ihr Grundtyp sollte dabei stets den höchsten Wert oder
+zumindest einen der drei höchsten Werte erreichen.
  
 Sie können zum Beispiel aus diesen Blickwinkeln antworten:
  
     * Ihr Selbstbild: wie Sie sich selbst sehen.
     * Wie andere Sie sehen: aus Sicht eines engen Freundes.
     * Wie Sie mit Anfang zwanzig waren.
-    * Wie Sie heute sind, nach Arbeit an sich selbst.
+    * Wie Sie heute sind, nachdem Sie an sich gearbeitet haben.
     * Bei der Arbeit.
     * Zu Hause.
     * Als Ihr Gegenteil: Wählen Sie die Aussage, die weniger
@@ -130,9 +130,9 @@ zurückkommen, wenn Sie die anderen beantwortet haben.
 Der Test dauert etwa zehn Minuten. Wenn alle 36 Fragen
 beantwortet sind, klicken Sie auf „Test auswerten“, um
 Ihre Werte als Profilgrafik zu sehen. Haben Sie ehrlich
-geantwortet, sollte Ihr Grundtyp unter Ihren drei höchsten
-Werten sein. Die Kurzbeschreibungen der Typen helfen Ihnen
-zu bestätigen, welcher davon Ihrer ist.</translation>
+geantwortet, sollte Ihr Grundtyp unter den drei Typen mit
+den höchsten Werten sein. Die Kurzbeschreibungen der
+Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     </message>
 </context>
 <context>
@@ -159,7 +159,7 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     </message>
     <message>
         <source>Show Types</source>
-        <translation>Typen anzeigen</translation>
+        <translation>Typnummern anzeigen</translation>
     </message>
     <message>
         <source>Type Descriptions</source>
@@ -202,7 +202,7 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     <message>
         <source>Randomize</source>
         <extracomment>A hidden button for testing that answers every question at random.</extracomment>
-        <translation>Zufällig</translation>
+        <translation>Auswürfeln</translation>
     </message>
     <message>
         <source>Previous Page</source>
@@ -222,7 +222,7 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     <message>
         <source>Questions %1-%2 of %3</source>
         <extracomment>The page&apos;s questions, as in &quot;Questions 5-8 of 36&quot;.</extracomment>
-        <translation>Fragen %1-%2 von %3</translation>
+        <translation>Fragen %1–%2 von %3</translation>
     </message>
     <message>
         <source>Answered %1 of %2</source>
@@ -283,7 +283,7 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     <message>
         <source>Orvane Sampler results</source>
         <extracomment>The first line of the scores copied to the clipboard.</extracomment>
-        <translation>Ergebnisse im Orvane Sampler</translation>
+        <translation>Orvane Sampler – Ergebnisse</translation>
     </message>
     <message>
         <source>Top type: %1</source>
@@ -292,7 +292,7 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     </message>
     <message>
         <source>Orvane Sampler Results</source>
-        <translation>Ergebnisse im Orvane Sampler</translation>
+        <translation>Orvane Sampler – Ergebnisse</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -308,7 +308,7 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     </message>
     <message>
         <source>Orvane Sampler Results:</source>
-        <translation>Ergebnis im Orvane Sampler:</translation>
+        <translation>Orvane Sampler – Ergebnisse:</translation>
     </message>
     <message>
         <source>For a thumbnail description, click on a Type below.</source>
@@ -470,12 +470,12 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
         <source>When faced with a problem, I have usually</source>
         <comment>question 11</comment>
         <extracomment>Opens question 11, whose two sentences read: &quot;When faced with a problem, I have usually stepped back to study it on my own—understanding it first and acting second.&quot; and &quot;When faced with a problem, I have usually tackled it head-on and taken charge of putting it right at once.&quot;</extracomment>
-        <translation>Bei einem Problem habe ich</translation>
+        <translation>Probleme habe ich meist</translation>
     </message>
     <message>
         <source>tackled it head-on and taken charge of putting it right at once.</source>
         <extracomment>Ends question 11, after &quot;When faced with a problem, I have usually&quot;.</extracomment>
-        <translation>es meist direkt angepackt und die Lösung sofort selbst in die Hand genommen.</translation>
+        <translation>direkt angepackt und die Sache sofort selbst in die Hand genommen.</translation>
     </message>
     <message>
         <source>What has worried me most is</source>
@@ -505,7 +505,7 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
         <source>With people in authority, I have</source>
         <comment>question 16</comment>
         <extracomment>Opens question 16, whose two sentences read: &quot;With people in authority, I have been loyal and hard- working, though slow to trust them at first.&quot; and &quot;With people in authority, I have spoken my mind plainly, just as I would with anyone else.&quot;</extracomment>
-        <translation>Gegenüber Autoritätspersonen</translation>
+        <translation>Autoritätspersonen gegenüber</translation>
     </message>
     <message>
         <source>In my relationships, I have</source>
@@ -540,7 +540,7 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     <message>
         <source>gone along with what suited most people and helped everyone get on well.</source>
         <extracomment>Ends question 22, after &quot;In a group, I have usually&quot;.</extracomment>
-        <translation>mitgemacht, was den meisten recht war, und dazu beigetragen, dass sich alle gut verstanden.</translation>
+        <translation>dem zugestimmt, was den anderen recht war, und dazu beigetragen, dass sich alle gut verstanden.</translation>
     </message>
     <message>
         <source>I have found it hard to</source>
@@ -632,12 +632,12 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     <message>
         <source>loyal to my friends through thick and thin, and always alert to what could go wrong for them.</source>
         <extracomment>Ends question 1, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation>durch dick und dünn zu meinen Freunden gehalten und immer im Blick gehabt, was für sie schiefgehen könnte.</translation>
+        <translation>durch dick und dünn zu meinen Freunden gehalten und immer daran gedacht, was für sie schiefgehen könnte.</translation>
     </message>
     <message>
         <source>let it go for the sake of peace, even when I was fairly sure I was right.</source>
         <extracomment>Ends question 2, after &quot;When I have disagreed with someone, I have usually&quot;.</extracomment>
-        <translation>es meist dem Frieden zuliebe auf sich beruhen lassen, auch wenn ich mir ziemlich sicher war, recht zu haben.</translation>
+        <translation>die Sache meist auf sich beruhen lassen, um den Frieden zu wahren, auch wenn ich mir ziemlich sicher war, recht zu haben.</translation>
     </message>
     <message>
         <source>getting results and keeping things moving, without fussing over every detail.</source>
@@ -652,7 +652,7 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     <message>
         <source>to keep busy with new plans, outings and people, with something always going on.</source>
         <extracomment>Ends question 4, after &quot;In my free time I have preferred&quot;.</extracomment>
-        <translation>mich am liebsten mit neuen Plänen, Ausflügen und Leuten beschäftigt, sodass immer etwas los war.</translation>
+        <translation>am liebsten Neues geplant, Ausflüge gemacht und Leute getroffen – es sollte immer etwas los sein.</translation>
     </message>
     <message>
         <source>talked it over with friends I trusted until I felt sure enough to go ahead.</source>
@@ -662,7 +662,7 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     <message>
         <source>weighed every side calmly, even if it meant deciding later than planned.</source>
         <extracomment>Ends question 6, after &quot;When a decision has been hard for me, I have&quot;.</extracomment>
-        <translation>in Ruhe alle Seiten abgewogen, auch wenn die Entscheidung dadurch später fiel als geplant.</translation>
+        <translation>in Ruhe das Für und Wider abgewogen, auch wenn ich mich dadurch später entschied als geplant.</translation>
     </message>
     <message>
         <source>made the hard calls myself and stood by them, even when people disagreed.</source>
@@ -677,7 +677,7 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     <message>
         <source>been curious and asked plenty of questions before saying much about myself.</source>
         <extracomment>Ends question 8, after &quot;With other people, I have usually&quot;.</extracomment>
-        <translation>meist neugierig viele Fragen gestellt, bevor ich viel von mir erzählt habe.</translation>
+        <translation>meist neugierig nachgefragt, bevor ich viel von mir preisgab.</translation>
     </message>
     <message>
         <source>the wish to set myself goals and reach them, one after another.</source>
@@ -692,7 +692,7 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     <message>
         <source>stepped back to study it on my own—understanding it first and acting second.</source>
         <extracomment>Ends question 11, after &quot;When faced with a problem, I have usually&quot;.</extracomment>
-        <translation>meist zunächst Abstand genommen und es allein für mich durchdacht – erst verstehen, dann handeln.</translation>
+        <translation>zunächst mit etwas Abstand betrachtet und allein für mich durchdacht – erst verstehen, dann handeln.</translation>
     </message>
     <message>
         <source>that I might be caught unprepared and fail the people relying on me.</source>
@@ -702,7 +702,7 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     <message>
         <source>the wish to help, and to hear someone say, &quot;I couldn&apos;t have managed without you.&quot;</source>
         <extracomment>Ends question 13, after &quot;What has driven me most is&quot;.</extracomment>
-        <translation>der Wunsch zu helfen und jemanden sagen zu hören: „Ohne dich hätte ich das nicht geschafft.“</translation>
+        <translation>der Wunsch, zu helfen und jemanden sagen zu hören: „Ohne dich hätte ich das nicht geschafft.“</translation>
     </message>
     <message>
         <source>the wish to succeed and to show what I am capable of.</source>
@@ -727,12 +727,12 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     <message>
         <source>been loyal and hard-working, though slow to trust them at first.</source>
         <extracomment>Ends question 16, after &quot;With people in authority, I have&quot;.</extracomment>
-        <translation>bin ich loyal und fleißig gewesen, habe ihnen anfangs aber nur zögernd vertraut.</translation>
+        <translation>bin ich loyal und pflichtbewusst gewesen, habe ihnen anfangs aber nur zögerlich vertraut.</translation>
     </message>
     <message>
         <source>spoken my mind plainly, just as I would with anyone else.</source>
         <extracomment>Ends question 16, after &quot;With people in authority, I have&quot;.</extracomment>
-        <translation>habe ich klar meine Meinung gesagt, genau wie bei allen anderen auch.</translation>
+        <translation>habe ich genauso klar meine Meinung gesagt wie allen anderen auch.</translation>
     </message>
     <message>
         <source>been accepting and easy to be with, content to let things take their course.</source>
@@ -742,7 +742,7 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     <message>
         <source>put in most of the effort, always noticing what the other person needed.</source>
         <extracomment>Ends question 17, after &quot;In my relationships, I have&quot;.</extracomment>
-        <translation>habe ich mich am meisten bemüht und immer gespürt, was mein Gegenüber brauchte.</translation>
+        <translation>habe ich meist mehr gegeben als bekommen und immer gespürt, was mein Gegenüber brauchte.</translation>
     </message>
     <message>
         <source>making real progress and having something to show for my efforts.</source>
@@ -752,7 +752,7 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     <message>
         <source>doing work that felt truly my own, even if it paid less.</source>
         <extracomment>Ends question 18, after &quot;I have cared most about&quot;.</extracomment>
-        <translation>eine Arbeit zu tun, die sich wirklich wie meine eigene anfühlte, auch wenn sie schlechter bezahlt war.</translation>
+        <translation>eine Arbeit zu tun, mit der ich mich wirklich identifizieren konnte – auch für weniger Geld.</translation>
     </message>
     <message>
         <source>When I have thought about the future, I have</source>
@@ -778,7 +778,7 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     <message>
         <source>asked for it straight out and worked hard until I got it.</source>
         <extracomment>Ends question 21, after &quot;When I have wanted something, I have&quot;.</extracomment>
-        <translation>offen darum gebeten und hart dafür gearbeitet, bis ich es hatte.</translation>
+        <translation>das direkt ausgesprochen und nicht lockergelassen, bis ich es hatte.</translation>
     </message>
     <message>
         <source>trying new things, learning new skills and keeping life interesting.</source>
@@ -793,17 +793,17 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     <message>
         <source>peace of mind, and a steady, comfortable home among people at ease with one another.</source>
         <extracomment>Ends question 26, after &quot;What I have wanted most from life is&quot;.</extracomment>
-        <translation>inneren Frieden und ein beständiges, behagliches Zuhause mit einem entspannten Miteinander.</translation>
+        <translation>inneren Frieden und ein ruhiges, gemütliches Zuhause, in dem alle entspannt miteinander umgingen.</translation>
     </message>
     <message>
         <source>plenty of variety and freedom, with nothing to tie me down for long.</source>
         <extracomment>Ends question 26, after &quot;What I have wanted most from life is&quot;.</extracomment>
-        <translation>viel Abwechslung und Freiheit, ohne mich lange an etwas binden zu müssen.</translation>
+        <translation>viel Abwechslung und Freiheit – und nichts, was mich lange festhielt.</translation>
     </message>
     <message>
         <source>security, a team I could rely on and a boss whose word I could trust.</source>
         <extracomment>Ends question 27, after &quot;What I have looked for in a job is&quot;.</extracomment>
-        <translation>Sicherheit, ein verlässliches Team und eine Führungskraft, auf deren Wort ich mich verlassen konnte.</translation>
+        <translation>Sicherheit, ein Team, auf das Verlass war, und eine Führungskraft, deren Wort ich trauen konnte.</translation>
     </message>
     <message>
         <source>the chance to prove myself, take on more and move up quickly.</source>
@@ -829,7 +829,7 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     <message>
         <source>&quot;Say yes to every new chance and learn as you go.&quot;</source>
         <extracomment>Ends question 30, after &quot;A motto I have lived by is&quot;.</extracomment>
-        <translation>„Sag Ja zu jeder neuen Chance und lerne dabei.“</translation>
+        <translation>„Jede neue Chance ergreifen und unterwegs dazulernen.“</translation>
     </message>
     <message>
         <source>&quot;Better to do one thing perfectly than many things badly.&quot;</source>
@@ -844,7 +844,7 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     <message>
         <source>I have needed clear expectations and a manager I could trust, and I have been loyal in return.</source>
         <extracomment>The second statement of question 32, a whole sentence that has no opening.</extracomment>
-        <translation>Ich habe klare Erwartungen und eine vertrauenswürdige Führung gebraucht und bin dafür loyal gewesen.</translation>
+        <translation>Ich habe klare Erwartungen und eine vertrauenswürdige Führung gebraucht und bin im Gegenzug loyal gewesen.</translation>
     </message>
     <message>
         <source>a strong, independent person who has never liked being told what to do.</source>
@@ -854,7 +854,7 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     <message>
         <source>an optimist, full of ideas, with more plans than I have ever had time for.</source>
         <extracomment>Ends question 35, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation>die Welt optimistisch gesehen, voller Ideen und mit mehr Plänen, als meine Zeit je zuließ.</translation>
+        <translation>optimistisch nach vorn geschaut, viele Ideen gehabt und mehr Pläne gemacht, als meine Zeit je zuließ.</translation>
     </message>
     <message>
         <source>a helper, always ready to drop everything for a friend.</source>
@@ -864,17 +864,17 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     <message>
         <source>a doer, full of energy and happiest with a goal to chase.</source>
         <extracomment>Ends question 36, after &quot;I have generally thought of myself as&quot;.</extracomment>
-        <translation>tatkräftigen Menschen gesehen, voller Energie und am glücklichsten mit einem Ziel vor Augen.</translation>
+        <translation>tatkräftigen Menschen gesehen, der am glücklichsten war, wenn er ein Ziel verfolgen konnte.</translation>
     </message>
     <message>
         <source>a thinker, curious about how things work and quick to solve problems.</source>
         <extracomment>Ends question 36, after &quot;I have generally thought of myself as&quot;.</extracomment>
-        <translation>analytischen Menschen gesehen, neugierig, wie die Dinge funktionieren, und schnell im Lösen von Problemen.</translation>
+        <translation>analytischen Menschen gesehen, der wissen wollte, wie die Dinge funktionieren, und Probleme rasch lösen konnte.</translation>
     </message>
     <message>
         <source>the first to turn up with soup when a friend was ill, and happy to be needed.</source>
         <extracomment>Ends question 5, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation>kranken Freunden schnell Suppe vorbeigebracht und mich gefreut, gebraucht zu werden.</translation>
+        <translation>gleich mit Suppe vor der Tür gestanden, wenn Freunde krank waren, und mich gefreut, gebraucht zu werden.</translation>
     </message>
     <message>
         <source>passionate and intense, putting my whole heart into whatever I cared about.</source>
@@ -894,7 +894,7 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     <message>
         <source>work alongside people who did things differently from me.</source>
         <extracomment>Ends question 25, after &quot;I have found it hard to&quot;.</extracomment>
-        <translation>mit Menschen zusammenzuarbeiten, die die Dinge anders machten als ich.</translation>
+        <translation>mit Menschen zusammenzuarbeiten, die die Dinge ganz anders angingen als ich.</translation>
     </message>
     <message>
         <source>kept a cool head and got everyone working calmly together until it was sorted out.</source>
@@ -909,7 +909,7 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     <message>
         <source>said plainly what I thought—people have known where they stood with me.</source>
         <extracomment>Ends question 2, after &quot;When I have disagreed with someone, I have usually&quot;.</extracomment>
-        <translation>meist klar gesagt, was ich dachte – man wusste bei mir, woran man war.</translation>
+        <translation>meist geradeheraus gesagt, was ich dachte – bei mir wusste man, woran man war.</translation>
     </message>
     <message>
         <source>someone who found beauty and meaning where others saw none.</source>
@@ -934,12 +934,12 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     <message>
         <source>rallied people round a common goal and made sure everyone&apos;s part was noticed.</source>
         <extracomment>Ends question 31, after &quot;When there has been tension around me, I have&quot;.</extracomment>
-        <translation>die Leute hinter einem gemeinsamen Ziel versammelt und dafür gesorgt, dass jeder Beitrag wahrgenommen wurde.</translation>
+        <translation>die Leute für ein gemeinsames Ziel gewonnen und dafür gesorgt, dass jeder Beitrag wahrgenommen wurde.</translation>
     </message>
     <message>
         <source>to dig into one subject on my own and get to know it inside out.</source>
         <extracomment>Ends question 4, after &quot;In my free time I have preferred&quot;.</extracomment>
-        <translation>mich am liebsten auf eigene Faust in ein Thema vertieft und es in- und auswendig kennengelernt.</translation>
+        <translation>mich am liebsten auf eigene Faust in ein Thema vertieft, bis ich es in- und auswendig kannte.</translation>
     </message>
     <message>
         <source>set high standards, starting with myself, and checked the team&apos;s work closely.</source>
@@ -949,12 +949,12 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
     <message>
         <source>a private, reflective person, keen to know my field better than anyone else.</source>
         <extracomment>Ends question 15, after &quot;I have generally thought of myself as&quot;.</extracomment>
-        <translation>zurückhaltenden, nachdenklichen Menschen gesehen, dem es wichtig war, sich auf seinem Gebiet besser auszukennen als alle anderen.</translation>
+        <translation>zurückhaltenden, nachdenklichen Menschen gesehen, dem es wichtig war, sein Fachgebiet gründlicher zu kennen als andere.</translation>
     </message>
     <message>
         <source>made it my goal and enjoyed the chase almost as much as the prize.</source>
         <extracomment>Ends question 21, after &quot;When I have wanted something, I have&quot;.</extracomment>
-        <translation>es mir zum Ziel gesetzt und den Weg dorthin fast so genossen wie das Ankommen.</translation>
+        <translation>es mir zum Ziel gesetzt und das Hinarbeiten darauf fast so genossen wie den Erfolg.</translation>
     </message>
     <message>
         <source>open up to new people until I felt sure I could trust them.</source>
@@ -984,9 +984,9 @@ zu bestätigen, welcher davon Ihrer ist.</translation>
 
 Now that your test has been scored, you may want to turn on &quot;Show Types&quot; under the &quot;Options&quot; menu of the test window, to double-check your choices and think them over.</source>
         <extracomment>Two paragraphs beside the results, which the window wraps itself. &quot;Show Types&quot; and &quot;Options&quot; name the menu item and menu of the test window.</extracomment>
-        <translation>Sie können den Orvane Sampler kostenlos wiederholen, so oft Sie möchten. Das empfiehlt sich besonders, wenn Ihr Ergebnis Gleichstände zeigt oder sonst nicht eindeutig ist.
+        <translation>Sie können den Orvane Sampler kostenlos wiederholen, so oft Sie möchten. Das empfiehlt sich besonders, wenn Ihr Ergebnis Gleichstände zeigt oder sonst unklar ist.
 
-Da Ihr Test nun ausgewertet ist, können Sie im Menü „Optionen“ des Testfensters „Typen anzeigen“ einschalten, um Ihre Antworten zu prüfen und zu überdenken.</translation>
+Da Ihr Test nun ausgewertet ist, können Sie im Menü „Optionen“ des Testfensters „Typnummern anzeigen“ einschalten, um Ihre Antworten zu prüfen und zu überdenken.</translation>
     </message>
 </context>
 <context>
@@ -999,7 +999,7 @@ Da Ihr Test nun ausgewertet ist, können Sie im Menü „Optionen“ des Testfen
     <message>
         <source>The upright, exacting type. Ones are conscientious, with a firm sense of right and wrong and a wish to improve whatever they touch. They are orderly, reliable and fair, and hold themselves to high standards. That strictness can turn harsh: they may judge others sternly, be rigid about details, and resent it when others try less hard. Typically they have problems with anger they will not show and with impatience. At their Best: wise, tolerant and discerning, they accept that not all can be perfect.</source>
         <extracomment>The description of type 1, The Reformer.</extracomment>
-        <translation>Der aufrechte, strenge Typ. Einser sind gewissenhaft, mit klarem Sinn für Recht und Unrecht, und wollen alles verbessern, was sie anfassen. Sie sind ordentlich, verlässlich und fair und stellen hohe Ansprüche an sich. Diese Strenge kann hart werden: Sie urteilen scharf über andere, sind pedantisch und ärgern sich, wenn andere sich weniger Mühe geben. Typische Probleme sind unterdrückter Ärger und Ungeduld. In Bestform: Sie sind weise, tolerant und urteilsfähig und akzeptieren, dass nicht alles perfekt sein kann.</translation>
+        <translation>Der aufrechte, strenge Typ. Menschen vom Typ 1 sind gewissenhaft, mit klarem Sinn für Recht und Unrecht, und wollen alles verbessern, was sie anfassen. Sie sind ordentlich, verlässlich und fair und stellen hohe Ansprüche an sich. Das kann in Härte umschlagen; dann urteilen sie scharf über andere, sind pedantisch und ärgern sich, wenn andere es lockerer nehmen. Typische Probleme sind unterdrückter Ärger und Ungeduld. In Bestform sind sie weise, tolerant und urteilsfähig und wissen, dass nicht alles perfekt sein kann.</translation>
     </message>
     <message>
         <source>The Helper</source>
@@ -1009,7 +1009,7 @@ Da Ihr Test nun ausgewertet ist, können Sie im Menü „Optionen“ des Testfen
     <message>
         <source>The warm-hearted, giving type. Twos are caring and generous, quick to see what others need and glad to offer their time and help. They make friends easily and remember the small things that matter. Yet they may give in order to be loved, find it hard to ask for anything, and feel hurt when their care goes unthanked. Typically they have problems with possessiveness and with neglecting their own needs. At their Best: unselfish and humble, they love freely, with no strings attached.</source>
         <extracomment>The description of type 2, The Helper.</extracomment>
-        <translation>Der warmherzige, hilfsbereite Typ. Zweier sind fürsorglich und großzügig, erkennen schnell, was andere brauchen, und schenken gern Zeit und Hilfe. Sie finden leicht Freunde und merken sich die kleinen Dinge, die zählen. Doch sie geben manchmal, um geliebt zu werden, bitten ungern um etwas und sind gekränkt, wenn ihre Fürsorge keinen Dank findet. Typische Probleme sind Besitzdenken und das Vernachlässigen eigener Bedürfnisse. In Bestform: Sie sind selbstlos und bescheiden und lieben, ohne etwas dafür zu erwarten.</translation>
+        <translation>Der warmherzige, hilfsbereite Typ. Menschen vom Typ 2 sind fürsorglich und großzügig, erkennen schnell, was andere brauchen, und schenken gern Zeit und Hilfe. Sie finden leicht Freunde und merken sich die kleinen Dinge, die zählen. Doch sie geben manchmal, um geliebt zu werden, bitten ungern um etwas und sind gekränkt, wenn ihre Fürsorge keinen Dank findet. Typische Probleme sind Besitzdenken und das Vernachlässigen eigener Bedürfnisse. In Bestform sind sie selbstlos und bescheiden und lieben, ohne etwas zu erwarten.</translation>
     </message>
     <message>
         <source>The Achiever</source>
@@ -1019,7 +1019,7 @@ Da Ihr Test nun ausgewertet ist, können Sie im Menü „Optionen“ des Testfen
     <message>
         <source>The driven, adaptable type. Threes are energetic, confident and goal-minded; they come across well and know precisely how to get things done. They motivate others and often rise quickly in their field. Because they value success so much, they can become overly concerned with their image and lose touch with their feelings. Typically they have problems with workaholism and competitiveness. At their Best: sincere and self-accepting, they become a real inspiration to others.</source>
         <extracomment>The description of type 3, The Achiever.</extracomment>
-        <translation>Der ehrgeizige, anpassungsfähige Typ. Dreier sind energiegeladen, selbstsicher und zielstrebig; sie kommen gut an und wissen genau, wie man etwas erreicht. Sie motivieren andere und steigen in ihrem Bereich oft schnell auf. Weil ihnen Erfolg so viel bedeutet, wird ihnen ihr Image leicht zu wichtig, und sie verlieren den Draht zu ihren Gefühlen. Typische Probleme sind Arbeitssucht und Konkurrenzdenken. In Bestform: Sie sind aufrichtig, nehmen sich an, wie sie sind, und werden für andere zu einer echten Inspiration.</translation>
+        <translation>Der ehrgeizige, anpassungsfähige Typ. Menschen vom Typ 3 sind energiegeladen, selbstsicher und zielstrebig; sie kommen gut an und wissen genau, wie man etwas erreicht. Sie motivieren andere und steigen in ihrem Bereich oft schnell auf. Weil ihnen Erfolg so viel bedeutet, wird ihnen ihr Image leicht zu wichtig, und sie verlieren den Draht zu ihren Gefühlen. Typische Probleme sind Arbeitssucht und Konkurrenzdenken. In Bestform sind sie aufrichtig, nehmen sich an, wie sie sind, und werden anderen zur echten Inspiration.</translation>
     </message>
     <message>
         <source>The Individualist</source>
@@ -1029,7 +1029,7 @@ Da Ihr Test nun ausgewertet ist, können Sie im Menü „Optionen“ des Testfen
     <message>
         <source>The deep-feeling, expressive type. Fours are emotionally honest, creative and personal; they look for meaning in their experience and want to be true to who they really are. They have a gift for beauty and for understanding pain. They often feel different from other people, and can withdraw into moods, self-pity or longing for what is missing. Typically they have problems with melancholy, envy and feeling misunderstood. At their Best: inspired and renewed, they turn their experiences into something lasting.</source>
         <extracomment>The description of type 4, The Individualist.</extracomment>
-        <translation>Der gefühlstiefe, ausdrucksstarke Typ. Vierer sind emotional ehrlich, kreativ und persönlich; sie suchen Sinn in ihrem Erleben und wollen sich selbst treu bleiben. Sie haben ein Gespür für Schönheit und verstehen Schmerz. Sie fühlen sich oft anders als andere und ziehen sich in Stimmungen, Selbstmitleid oder Sehnsucht nach dem Fehlenden zurück. Typische Probleme sind Melancholie, Neid und das Gefühl, missverstanden zu werden. In Bestform: Sie sind inspiriert und erneuert und machen aus Erlebtem etwas Bleibendes.</translation>
+        <translation>Der empfindsame, ausdrucksstarke Typ. Menschen vom Typ 4 sind emotional ehrlich, kreativ und individuell; sie suchen Sinn in ihrem Erleben und wollen sich treu bleiben. Sie haben ein Gespür für Schönheit und verstehen Schmerz. Oft fühlen sie sich anders als ihre Mitmenschen und ziehen sich in Stimmungen, Selbstmitleid und Sehnsüchte zurück. Typische Probleme sind Melancholie, Neid und das Gefühl, missverstanden zu werden. In Bestform sind sie inspiriert, schöpfen neue Kraft und machen aus Erlebtem etwas Bleibendes.</translation>
     </message>
     <message>
         <source>The Investigator</source>
@@ -1039,7 +1039,7 @@ Da Ihr Test nun ausgewertet ist, können Sie im Menü „Optionen“ des Testfen
     <message>
         <source>The curious, observant type. Fives are alert, insightful and independent; they want to understand how the world works and can concentrate for hours on what interests them. Many become experts in their fields. They also tend to hold back, treating their time and energy as scarce, and may live more in their heads than in their lives. Typically they have problems with detachment and with feeling out of their depth socially. At their Best: clear-sighted visionaries, they open new ways of seeing the world.</source>
         <extracomment>The description of type 5, The Investigator.</extracomment>
-        <translation>Der neugierige, beobachtende Typ. Fünfer sind wach, scharfsinnig und unabhängig; sie wollen verstehen, wie die Welt funktioniert, und können sich stundenlang in das vertiefen, was sie interessiert. Viele werden Experten auf ihrem Gebiet. Zugleich halten sie sich gern zurück, gehen mit Zeit und Kraft sparsam um und leben eher im Kopf als im echten Leben. Typische Probleme sind Distanziertheit und soziale Unsicherheit. In Bestform: Sie sind klarsichtige Visionäre und eröffnen neue Sichtweisen auf die Welt.</translation>
+        <translation>Der neugierige, beobachtende Typ. Menschen vom Typ 5 sind wach, scharfsinnig und unabhängig; sie wollen verstehen, wie die Welt funktioniert, und können sich stundenlang in ihre Interessen vertiefen. Viele werden Experten auf ihrem Gebiet. Sie halten sich gern zurück, gehen mit Zeit und Kraft sparsam um und leben eher in ihren Gedanken als im Hier und Jetzt. Typische Probleme sind Distanziertheit und soziale Unsicherheit. In Bestform sind sie klarsichtige Visionäre und eröffnen neue Sichtweisen auf die Welt.</translation>
     </message>
     <message>
         <source>The Loyalist</source>
@@ -1049,7 +1049,7 @@ Da Ihr Test nun ausgewertet ist, können Sie im Menü „Optionen“ des Testfen
     <message>
         <source>The dependable, watchful type. Sixes are responsible, hard-working, loyal and reliable; they value security and stand by the people and causes they believe in. They are good at spotting problems before they arise. Their alertness can turn to worry: they may doubt themselves, look to others for reassurance, and swing between caution and defiance. Typically they have problems with anxiety, suspicion and indecision. At their Best: steady and self-reliant, they find their own courage and become a rock for others.</source>
         <extracomment>The description of type 6, The Loyalist.</extracomment>
-        <translation>Der verlässliche, wachsame Typ. Sechser sind verantwortungsbewusst, fleißig, loyal und zuverlässig; sie schätzen Sicherheit und stehen zu Menschen und Anliegen, an die sie glauben. Sie sehen Probleme früh kommen. Ihre Wachsamkeit wird leicht zur Sorge: Sie zweifeln an sich, suchen Bestätigung bei anderen und schwanken zwischen Vorsicht und Trotz. Typische Probleme sind Angst, Misstrauen und Unentschlossenheit. In Bestform: Sie sind standfest und eigenständig, finden ihren eigenen Mut und werden zum Fels für andere.</translation>
+        <translation>Der verlässliche, wachsame Typ. Menschen vom Typ 6 sind verantwortungsbewusst, fleißig und loyal; sie schätzen Sicherheit und stehen zu Personen und Anliegen, an die sie glauben. Sie sehen Probleme früh kommen. Ihre Wachsamkeit wird leicht zur Sorge; dann zweifeln sie an sich, suchen Bestätigung bei anderen und schwanken zwischen Vorsicht und Trotz. Typische Probleme sind Angst, Misstrauen und Unentschlossenheit. In Bestform sind sie standfest und eigenständig, finden ihren Mut und werden zum Fels für andere.</translation>
     </message>
     <message>
         <source>The Enthusiast</source>
@@ -1059,7 +1059,7 @@ Da Ihr Test nun ausgewertet ist, können Sie im Menü „Optionen“ des Testfen
     <message>
         <source>The lively, adventurous type. Sevens are outgoing, optimistic and curious about everything; they love new experiences and see possibilities everywhere. They are quick-minded, playful and fun to be with. Always after the next new thing, they may spread themselves too thin, rush from plan to plan and avoid whatever is boring or painful. Typically they have problems with impatience, impulsiveness and finishing what they start. At their Best: focused and truly grateful, they find lasting joy in ordinary life.</source>
         <extracomment>The description of type 7, The Enthusiast.</extracomment>
-        <translation>Der lebhafte, abenteuerlustige Typ. Siebener sind kontaktfreudig, optimistisch und neugierig auf alles; sie lieben neue Erfahrungen und sehen überall Möglichkeiten. Sie denken schnell, sind verspielt und unterhaltsam. Stets auf der Jagd nach Neuem, verzetteln sie sich leicht, hetzen von Plan zu Plan und meiden alles Langweilige oder Schmerzhafte. Typische Probleme sind Ungeduld, Impulsivität und Mühe, Begonnenes zu beenden. In Bestform: Sie sind fokussiert und wirklich dankbar und finden dauerhafte Freude im Alltag.</translation>
+        <translation>Der lebhafte, abenteuerlustige Typ. Menschen vom Typ 7 sind kontaktfreudig, optimistisch und neugierig auf alles; sie lieben neue Erfahrungen und sehen überall Möglichkeiten. Sie denken schnell, sind verspielt und unterhaltsam. Stets auf Neues aus, verzetteln sie sich leicht, hetzen von Plan zu Plan und meiden alles Langweilige oder Schmerzhafte. Typische Probleme sind Ungeduld, Impulsivität und unvollendete Vorhaben. In Bestform sind sie fokussiert und wirklich dankbar und finden dauerhafte Freude im Alltag.</translation>
     </message>
     <message>
         <source>The Challenger</source>
@@ -1069,7 +1069,7 @@ Da Ihr Test nun ausgewertet ist, können Sie im Menü „Optionen“ des Testfen
     <message>
         <source>The forceful, protective type. Eights are self-confident, strong and direct; they say what they think, decide fast and take charge when needed. They stand up for anyone who cannot defend themselves. Wanting to control their own lives and disliking any sign of weakness, they can become domineering or confrontational, and find it hard to let others close. Typically they have problems with their temper and with being vulnerable. At their Best: big-hearted and self-mastering, they put their strength at the service of others.</source>
         <extracomment>The description of type 8, The Challenger.</extracomment>
-        <translation>Der kraftvolle, beschützende Typ. Achter sind selbstbewusst, stark und direkt; sie sagen, was sie denken, entscheiden schnell und übernehmen wenn nötig die Führung. Sie treten für Schwächere ein. Weil sie ihr Leben im Griff haben wollen und keine Schwäche dulden, werden sie leicht herrisch oder streitbar und lassen andere kaum an sich heran. Typische Probleme sind Jähzorn und die Mühe, sich verletzlich zu zeigen. In Bestform: Sie sind großherzig und selbstbeherrscht und stellen ihre Stärke in den Dienst anderer.</translation>
+        <translation>Der kraftvolle, beschützende Typ. Menschen vom Typ 8 sind selbstbewusst, stark und direkt; sie sagen, was sie denken, entscheiden schnell und übernehmen wenn nötig die Führung. Sie treten für Schwächere ein. Weil sie ihr Leben im Griff haben wollen und keine Schwäche dulden, werden sie leicht herrisch oder streitbar und lassen andere kaum an sich heran. Typische Probleme sind Jähzorn und die Scheu vor Verletzlichkeit. In Bestform sind sie großherzig und selbstbeherrscht und stellen ihre Stärke in den Dienst anderer.</translation>
     </message>
     <message>
         <source>The Peacemaker</source>
@@ -1079,7 +1079,7 @@ Da Ihr Test nun ausgewertet ist, können Sie im Menü „Optionen“ des Testfen
     <message>
         <source>The gentle, accommodating type. Nines are patient, receptive and reassuring; they see every side of a question and help people get along well. They are good listeners who bring calm to tense situations. But wanting to keep the peace, they may go along with others to avoid conflict, play down their own wishes and drift into comfortable routines, becoming quietly stubborn if pushed. Typically they have problems with inertia and with knowing what they want. At their Best: present, steady and fully engaged, they help divided people find common ground.</source>
         <extracomment>The description of type 9, The Peacemaker.</extracomment>
-        <translation>Der sanfte, entgegenkommende Typ. Neuner sind geduldig, offen und beruhigend; sie sehen alle Seiten einer Frage und fördern ein gutes Miteinander. Sie hören gut zu und entschärfen Spannungen. Dem Frieden zuliebe passen sie sich an, stellen eigene Wünsche zurück und verfallen in bequeme Routinen; unter Druck leisten sie stillen Widerstand. Typische Probleme sind Trägheit und Unklarheit darüber, was sie wollen. In Bestform: Sie sind präsent, standfest und engagiert und helfen Zerstrittenen, Gemeinsamkeiten zu finden.</translation>
+        <translation>Der sanfte, entgegenkommende Typ. Menschen vom Typ 9 sind geduldig, offen und ausgleichend; sie sehen alle Seiten einer Frage und fördern ein gutes Miteinander. Sie hören gut zu und glätten die Wogen. Dem Frieden zuliebe passen sie sich an, stellen sich selbst zurück und gleiten in bequeme Routinen; unter Druck leisten sie stillen Widerstand. Typische Probleme sind Trägheit und Unklarheit über die eigenen Wünsche. In Bestform sind sie präsent, standfest und engagiert und helfen Zerstrittenen, Gemeinsamkeiten zu finden.</translation>
     </message>
 </context>
 </TS>

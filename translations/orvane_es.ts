@@ -33,9 +33,9 @@ Para más información, visite nuestro sitio web:
 www.orvanepress.example
 
 
-Copyright © 2009 Orvane Press.
-Todos los derechos reservados. Se permite copiar
-y regalar el programa sin alterarlo ni venderlo.
+Copyright © 2009 Orvane Press. Todos los derechos
+reservados. Se permite copiar y regalar el programa,
+siempre que no se modifique ni se venda.
 </translation>
     </message>
 </context>
@@ -71,16 +71,16 @@ y también divertido: cada una ofrece otra visión de usted.
  
 Sea cual sea la manera elegida, responda con coherencia y
 anote sus puntuaciones cada vez. Su tipo básico debería
-seguir siendo el más puntuado, o al menos estar entre los
-tres primeros, responda como responda.
+seguir siendo el de mayor puntuación, o al menos estar entre
+los tres primeros, responda como responda.
  
 Estos son algunos puntos de vista desde los que responder:
  
     * Su propia imagen: cómo se percibe usted.
     * La visión de los demás: responda como lo haría
-                un buen amigo al hablar de usted.
-    * Como era usted en sus años de universidad.
-    * Como es hoy, tras un trabajo de desarrollo personal.
+                una persona cercana al hablar de usted.
+    * Como era usted a los veinte años.
+    * Como es hoy, si ha trabajado en su desarrollo personal.
     * En el trabajo.
     * En casa.
     * Como su opuesto: elija la afirmación que menos
@@ -117,17 +117,18 @@ presenta dos afirmaciones: elija la que mejor describa
 cómo ha sido usted durante la mayor parte de su vida, no
 solo cómo es hoy. Responda de forma espontánea: quédese
 con su primera impresión sincera, sin analizar cada
-afirmación ni buscar excepciones. No es necesario que
-ninguna de las dos encaje perfectamente con usted;
-simplemente elija la que más se le ajuste.
+afirmación ni buscar excepciones. Ninguna de las dos
+tiene por qué encajarle a la perfección; simplemente elija
+la que más se le ajuste.
 
 Algunas preguntas plantean una elección difícil entre dos
-formas de actuar que quizá le resulten igual de
-familiares. Si no logra decidirse, déjela y siga adelante;
-podrá volver a ella cuando haya respondido las demás.
+formas de actuar que quizá le resulten igual de familiares.
+Si no logra decidirse, deje esa pregunta para más tarde y
+siga adelante; podrá volver a ella cuando haya respondido
+las demás.
 
 El test dura unos diez minutos. Cuando haya respondido las
-36 preguntas, haga clic en el botón &quot;Evaluar test&quot; para
+36 preguntas, haga clic en el botón «Evaluar test» para
 ver un gráfico con el perfil de sus puntuaciones. Si ha
 respondido con sinceridad, su tipo básico debería estar
 entre sus tres puntuaciones más altas. Leer las breves
@@ -312,11 +313,11 @@ ellos es el suyo.</translation>
     </message>
     <message>
         <source>For a thumbnail description, click on a Type below.</source>
-        <translation>Haga clic en un tipo de abajo para ver su descripción.</translation>
+        <translation>Para ver una breve descripción, haga clic en un tipo.</translation>
     </message>
     <message>
         <source>Reset Test and Start Again</source>
-        <translation>Reiniciar y empezar de nuevo</translation>
+        <translation>Reiniciar test</translation>
     </message>
     <message>
         <source>&lt; Previous Type</source>
@@ -540,7 +541,7 @@ ellos es el suyo.</translation>
     <message>
         <source>gone along with what suited most people and helped everyone get on well.</source>
         <extracomment>Ends question 22, after &quot;In a group, I have usually&quot;.</extracomment>
-        <translation>seguido lo que le convenía a la mayoría y he ayudado a que todos se llevaran bien.</translation>
+        <translation>aceptado lo que prefería la mayoría y he ayudado a que todos se llevaran bien.</translation>
     </message>
     <message>
         <source>I have found it hard to</source>
@@ -637,7 +638,7 @@ ellos es el suyo.</translation>
     <message>
         <source>let it go for the sake of peace, even when I was fairly sure I was right.</source>
         <extracomment>Ends question 2, after &quot;When I have disagreed with someone, I have usually&quot;.</extracomment>
-        <translation>dejado pasar el asunto para mantener la paz, aun cuando tenía bastante claro que la razón era mía.</translation>
+        <translation>dejado pasar el asunto para mantener la paz, aun cuando creía tener razón.</translation>
     </message>
     <message>
         <source>getting results and keeping things moving, without fussing over every detail.</source>
@@ -652,7 +653,7 @@ ellos es el suyo.</translation>
     <message>
         <source>to keep busy with new plans, outings and people, with something always going on.</source>
         <extracomment>Ends question 4, after &quot;In my free time I have preferred&quot;.</extracomment>
-        <translation>tener la agenda llena de planes nuevos, salidas y gente, y siempre algo en marcha.</translation>
+        <translation>llenar la agenda de planes nuevos y de salidas con gente, y tener siempre algo en marcha.</translation>
     </message>
     <message>
         <source>talked it over with friends I trusted until I felt sure enough to go ahead.</source>
@@ -677,7 +678,7 @@ ellos es el suyo.</translation>
     <message>
         <source>been curious and asked plenty of questions before saying much about myself.</source>
         <extracomment>Ends question 8, after &quot;With other people, I have usually&quot;.</extracomment>
-        <translation>he sentido curiosidad y he hecho muchas preguntas antes de contar mucho de mí.</translation>
+        <translation>he sentido curiosidad y he hecho muchas preguntas antes de contar gran cosa de mí.</translation>
     </message>
     <message>
         <source>the wish to set myself goals and reach them, one after another.</source>
@@ -727,7 +728,7 @@ ellos es el suyo.</translation>
     <message>
         <source>been loyal and hard-working, though slow to trust them at first.</source>
         <extracomment>Ends question 16, after &quot;With people in authority, I have&quot;.</extracomment>
-        <translation>sido leal y me he esforzado, aunque al principio me ha costado confiar en ellos.</translation>
+        <translation>sido leal y me he esforzado, aunque al principio me costaba confiar en ellos.</translation>
     </message>
     <message>
         <source>spoken my mind plainly, just as I would with anyone else.</source>
@@ -768,7 +769,7 @@ ellos es el suyo.</translation>
     <message>
         <source>pictured all the exciting things that might lie ahead and kept my options open.</source>
         <extracomment>Ends question 19, after &quot;When I have thought about the future, I have&quot;.</extracomment>
-        <translation>imaginado todo lo emocionante que podía estar por venir y he mantenido mis opciones abiertas.</translation>
+        <translation>imaginado todo lo emocionante que podía estar por venir y no me he cerrado ninguna puerta.</translation>
     </message>
     <message>
         <source>done a job exactly right, down to the last detail.</source>
@@ -793,7 +794,7 @@ ellos es el suyo.</translation>
     <message>
         <source>peace of mind, and a steady, comfortable home among people at ease with one another.</source>
         <extracomment>Ends question 26, after &quot;What I have wanted most from life is&quot;.</extracomment>
-        <translation>tranquilidad, y un hogar estable y cómodo entre personas que se sintieran a gusto unas con otras.</translation>
+        <translation>tranquilidad y un hogar estable y cómodo entre personas que se sintieran a gusto unas con otras.</translation>
     </message>
     <message>
         <source>plenty of variety and freedom, with nothing to tie me down for long.</source>
@@ -818,7 +819,7 @@ ellos es el suyo.</translation>
     <message>
         <source>organised whatever they needed, from meals to lifts, often without being asked.</source>
         <extracomment>Ends question 29, after &quot;When someone close to me has been in trouble, I have&quot;.</extracomment>
-        <translation>organizado todo lo que necesitaba, desde comidas hasta transporte, a menudo sin que nadie me lo pidiera.</translation>
+        <translation>organizado todo lo que le hacía falta, desde comidas hasta transporte, a menudo sin que nadie me lo pidiera.</translation>
     </message>
     <message>
         <source>A motto I have lived by is</source>
@@ -844,7 +845,7 @@ ellos es el suyo.</translation>
     <message>
         <source>I have needed clear expectations and a manager I could trust, and I have been loyal in return.</source>
         <extracomment>The second statement of question 32, a whole sentence that has no opening.</extracomment>
-        <translation>He necesitado expectativas claras y un jefe en quien confiar, y a cambio he sido leal.</translation>
+        <translation>He necesitado saber con claridad qué se esperaba de mí y tener un jefe en quien confiar, y a cambio he sido leal.</translation>
     </message>
     <message>
         <source>a strong, independent person who has never liked being told what to do.</source>
@@ -864,7 +865,7 @@ ellos es el suyo.</translation>
     <message>
         <source>a doer, full of energy and happiest with a goal to chase.</source>
         <extracomment>Ends question 36, after &quot;I have generally thought of myself as&quot;.</extracomment>
-        <translation>una persona de acción, llena de energía y feliz sobre todo con una meta que perseguir.</translation>
+        <translation>una persona de acción, llena de energía y nunca tan feliz como con una meta que perseguir.</translation>
     </message>
     <message>
         <source>a thinker, curious about how things work and quick to solve problems.</source>
@@ -874,12 +875,12 @@ ellos es el suyo.</translation>
     <message>
         <source>the first to turn up with soup when a friend was ill, and happy to be needed.</source>
         <extracomment>Ends question 5, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation>la primera persona en aparecer con sopa cuando un amigo estaba enfermo, feliz de que me necesitaran.</translation>
+        <translation>la primera persona en presentarme con un caldo cuando algún amigo estaba enfermo, feliz de que me necesitaran.</translation>
     </message>
     <message>
         <source>passionate and intense, putting my whole heart into whatever I cared about.</source>
         <extracomment>Ends question 10, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation>una persona apasionada e intensa, que ha puesto todo el corazón en lo que le importaba.</translation>
+        <translation>una persona apasionada e intensa, volcada de lleno en todo lo que me importaba.</translation>
     </message>
     <message>
         <source>that I might treat someone unfairly without realising it.</source>
@@ -894,7 +895,7 @@ ellos es el suyo.</translation>
     <message>
         <source>work alongside people who did things differently from me.</source>
         <extracomment>Ends question 25, after &quot;I have found it hard to&quot;.</extracomment>
-        <translation>trabajar junto a gente que hacía las cosas de manera distinta a la mía.</translation>
+        <translation>trabajar a gusto con gente que hacía las cosas de otra manera.</translation>
     </message>
     <message>
         <source>kept a cool head and got everyone working calmly together until it was sorted out.</source>
@@ -909,7 +910,7 @@ ellos es el suyo.</translation>
     <message>
         <source>said plainly what I thought—people have known where they stood with me.</source>
         <extracomment>Ends question 2, after &quot;When I have disagreed with someone, I have usually&quot;.</extracomment>
-        <translation>dicho claramente lo que pensaba, y la gente siempre ha sabido a qué atenerse conmigo.</translation>
+        <translation>dicho claramente lo que pensaba, y la gente ha sabido a qué atenerse conmigo.</translation>
     </message>
     <message>
         <source>someone who found beauty and meaning where others saw none.</source>
@@ -974,7 +975,7 @@ ellos es el suyo.</translation>
     <message>
         <source>helped someone who needed me and known I had made a real difference.</source>
         <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ayudar a alguien que me necesitaba y saber que mi ayuda había marcado la diferencia.</translation>
     </message>
 </context>
 <context>
@@ -986,7 +987,7 @@ Now that your test has been scored, you may want to turn on &quot;Show Types&quo
         <extracomment>Two paragraphs beside the results, which the window wraps itself. &quot;Show Types&quot; and &quot;Options&quot; name the menu item and menu of the test window.</extracomment>
         <translation>Puede volver a hacer el Orvane Sampler gratis tantas veces como quiera. Se lo recomendamos si sus resultados muestran empates o no son claros.
 
-Ahora que el test está evaluado, puede activar &quot;Mostrar tipos&quot; en el menú &quot;Opciones&quot; de la ventana del test para revisar sus respuestas y reflexionar sobre ellas.</translation>
+Ahora que se ha evaluado el test, puede activar «Mostrar tipos» en el menú «Opciones» de la ventana del test para revisar sus respuestas y reflexionar sobre ellas.</translation>
     </message>
 </context>
 <context>
@@ -994,92 +995,92 @@ Ahora que el test está evaluado, puede activar &quot;Mostrar tipos&quot; en el 
     <message>
         <source>The Reformer</source>
         <extracomment>The name of type 1, shown as &quot;Type 1, The Reformer&quot; and in the results&apos; chart.</extracomment>
-        <translation>El Reformador</translation>
+        <translation>Reformador</translation>
     </message>
     <message>
         <source>The upright, exacting type. Ones are conscientious, with a firm sense of right and wrong and a wish to improve whatever they touch. They are orderly, reliable and fair, and hold themselves to high standards. That strictness can turn harsh: they may judge others sternly, be rigid about details, and resent it when others try less hard. Typically they have problems with anger they will not show and with impatience. At their Best: wise, tolerant and discerning, they accept that not all can be perfect.</source>
         <extracomment>The description of type 1, The Reformer.</extracomment>
-        <translation>El tipo recto y exigente. Los Reformadores son concienzudos, con un firme sentido del bien y del mal y el deseo de mejorar todo lo que tocan. Son ordenados, fiables y justos, y se exigen mucho. Ese rigor puede volverse dureza: pueden juzgar con severidad a los demás, ser rígidos con los detalles y molestarse cuando otros se esfuerzan menos. Suelen tener problemas con la ira que no muestran y con la impaciencia. En su mejor versión: sabios, tolerantes y perspicaces, aceptan que no todo puede ser perfecto.</translation>
+        <translation>El tipo recto y exigente. Son personas concienzudas, con un firme sentido del bien y del mal y el deseo de mejorar todo lo que tocan. Son ordenadas, fiables y justas, y se exigen mucho. Ese rigor puede volverse dureza: pueden juzgar con severidad a los demás, ser rígidas con los detalles y molestarse cuando otros se esfuerzan menos. Suelen tener problemas con la ira contenida y con la impaciencia. En su mejor versión: sabias, tolerantes y perspicaces, aceptan que no todo puede ser perfecto.</translation>
     </message>
     <message>
         <source>The Helper</source>
         <extracomment>The name of type 2, shown as &quot;Type 2, The Helper&quot; and in the results&apos; chart.</extracomment>
-        <translation>El Servicial</translation>
+        <translation>Servicial</translation>
     </message>
     <message>
         <source>The warm-hearted, giving type. Twos are caring and generous, quick to see what others need and glad to offer their time and help. They make friends easily and remember the small things that matter. Yet they may give in order to be loved, find it hard to ask for anything, and feel hurt when their care goes unthanked. Typically they have problems with possessiveness and with neglecting their own needs. At their Best: unselfish and humble, they love freely, with no strings attached.</source>
         <extracomment>The description of type 2, The Helper.</extracomment>
-        <translation>El tipo cálido y generoso. Los Serviciales son atentos y desprendidos, captan enseguida lo que otros necesitan y ofrecen con gusto su tiempo y ayuda. Hacen amigos con facilidad y recuerdan los pequeños detalles que importan. Pero pueden dar para sentirse queridos, les cuesta pedir para sí y se sienten heridos si nadie agradece sus cuidados. Suelen tener problemas con la posesividad y con descuidar sus propias necesidades. En su mejor versión: desinteresados y humildes, aman libremente, sin esperar nada a cambio.</translation>
+        <translation>El tipo cálido y generoso. Son personas atentas y desprendidas; captan enseguida lo que otros necesitan y ofrecen con gusto su tiempo y su ayuda. Hacen amigos con facilidad y recuerdan los pequeños detalles que importan. Pero pueden dar para sentirse queridas, les cuesta pedir nada para sí y se sienten heridas si nadie agradece sus cuidados. Suelen tener problemas con la posesividad y con descuidar sus necesidades. En su mejor versión: desinteresadas y humildes, aman libremente, sin esperar nada a cambio.</translation>
     </message>
     <message>
         <source>The Achiever</source>
         <extracomment>The name of type 3, shown as &quot;Type 3, The Achiever&quot; and in the results&apos; chart.</extracomment>
-        <translation>El Triunfador</translation>
+        <translation>Triunfador</translation>
     </message>
     <message>
         <source>The driven, adaptable type. Threes are energetic, confident and goal-minded; they come across well and know precisely how to get things done. They motivate others and often rise quickly in their field. Because they value success so much, they can become overly concerned with their image and lose touch with their feelings. Typically they have problems with workaholism and competitiveness. At their Best: sincere and self-accepting, they become a real inspiration to others.</source>
         <extracomment>The description of type 3, The Achiever.</extracomment>
-        <translation>El tipo ambicioso y adaptable. Los Triunfadores son enérgicos, seguros y orientados a metas; causan buena impresión y saben exactamente cómo lograr resultados. Motivan a los demás y suelen ascender rápido en su campo. Como valoran tanto el éxito, pueden obsesionarse con su imagen y perder el contacto con sus sentimientos. Suelen tener problemas con la adicción al trabajo y la competitividad. En su mejor versión: sinceros y en paz consigo mismos, se convierten en una verdadera inspiración para los demás.</translation>
+        <translation>El tipo ambicioso y adaptable. Son personas enérgicas, seguras de sí y centradas en sus metas; causan buena impresión y saben exactamente cómo lograr resultados. Motivan a los demás y suelen ascender rápido en su campo. Como valoran tanto el éxito, pueden preocuparse en exceso por su imagen y perder el contacto con sus sentimientos. Suelen tener problemas con la adicción al trabajo y la competitividad. En su mejor versión: sinceras y en paz consigo mismas, son una verdadera inspiración para los demás.</translation>
     </message>
     <message>
         <source>The Individualist</source>
         <extracomment>The name of type 4, shown as &quot;Type 4, The Individualist&quot; and in the results&apos; chart.</extracomment>
-        <translation>El Romántico</translation>
+        <translation>Romántico</translation>
     </message>
     <message>
         <source>The deep-feeling, expressive type. Fours are emotionally honest, creative and personal; they look for meaning in their experience and want to be true to who they really are. They have a gift for beauty and for understanding pain. They often feel different from other people, and can withdraw into moods, self-pity or longing for what is missing. Typically they have problems with melancholy, envy and feeling misunderstood. At their Best: inspired and renewed, they turn their experiences into something lasting.</source>
         <extracomment>The description of type 4, The Individualist.</extracomment>
-        <translation>El tipo sensible y expresivo. Los Románticos son sinceros con lo que sienten, creativos y singulares; buscan sentido en lo que viven y quieren ser fieles a sí mismos. Tienen un don para la belleza y para entender el dolor. A menudo se sienten distintos y pueden encerrarse en sus estados de ánimo, la autocompasión o la añoranza de lo que falta. Suelen tener problemas con la melancolía, la envidia y el sentirse incomprendidos. En su mejor versión: inspirados y renovados, convierten sus vivencias en algo duradero.</translation>
+        <translation>El tipo sensible y expresivo. Son personas sinceras con lo que sienten, creativas y singulares; buscan sentido en lo que viven y quieren ser fieles a sí mismas. Tienen un don para la belleza y para entender el dolor. A menudo se sienten distintas y pueden encerrarse en sus estados de ánimo, en la autocompasión o en la añoranza de lo que falta. Suelen tener problemas con la melancolía, la envidia y el sentirse incomprendidas. En su mejor versión: inspiradas y renovadas, convierten sus vivencias en algo duradero.</translation>
     </message>
     <message>
         <source>The Investigator</source>
         <extracomment>The name of type 5, shown as &quot;Type 5, The Investigator&quot; and in the results&apos; chart.</extracomment>
-        <translation>El Investigador</translation>
+        <translation>Investigador</translation>
     </message>
     <message>
         <source>The curious, observant type. Fives are alert, insightful and independent; they want to understand how the world works and can concentrate for hours on what interests them. Many become experts in their fields. They also tend to hold back, treating their time and energy as scarce, and may live more in their heads than in their lives. Typically they have problems with detachment and with feeling out of their depth socially. At their Best: clear-sighted visionaries, they open new ways of seeing the world.</source>
         <extracomment>The description of type 5, The Investigator.</extracomment>
-        <translation>El tipo curioso y observador. Los Investigadores son despiertos, perspicaces e independientes; quieren entender cómo funciona el mundo y pueden concentrarse horas en lo que les interesa. Muchos se hacen expertos en su campo. También tienden a reservarse, administran su tiempo y energía como bienes escasos y pueden vivir más en su cabeza que en su vida. Suelen tener problemas con el desapego y con la inseguridad en el trato social. En su mejor versión: visionarios lúcidos, abren nuevas formas de ver el mundo.</translation>
+        <translation>El tipo curioso y observador. Son personas despiertas, perspicaces e independientes; quieren entender cómo funciona el mundo y pueden concentrarse horas en lo que les interesa. Muchas llegan a ser expertas en su campo. También tienden a ser reservadas, administran su tiempo y su energía como bienes escasos y pueden vivir más en su mente que en la vida real. Suelen tener problemas con el desapego y con la inseguridad en el trato social. En su mejor versión: visionarias lúcidas, abren nuevas formas de ver el mundo.</translation>
     </message>
     <message>
         <source>The Loyalist</source>
         <extracomment>The name of type 6, shown as &quot;Type 6, The Loyalist&quot; and in the results&apos; chart.</extracomment>
-        <translation>El Leal</translation>
+        <translation>Leal</translation>
     </message>
     <message>
         <source>The dependable, watchful type. Sixes are responsible, hard-working, loyal and reliable; they value security and stand by the people and causes they believe in. They are good at spotting problems before they arise. Their alertness can turn to worry: they may doubt themselves, look to others for reassurance, and swing between caution and defiance. Typically they have problems with anxiety, suspicion and indecision. At their Best: steady and self-reliant, they find their own courage and become a rock for others.</source>
         <extracomment>The description of type 6, The Loyalist.</extracomment>
-        <translation>El tipo fiable y vigilante. Los Leales son responsables, trabajadores, fieles y cumplidores; valoran la seguridad y apoyan a las personas y causas en las que creen. Detectan los problemas antes de que surjan. Su vigilancia puede volverse preocupación: dudan de sí mismos, buscan que otros los tranquilicen y oscilan entre la cautela y la rebeldía. Suelen tener problemas con la ansiedad, la desconfianza y la indecisión. En su mejor versión: firmes y autónomos, encuentran su propio valor y son un pilar para los demás.</translation>
+        <translation>El tipo fiable y vigilante. Son personas responsables, trabajadoras, leales y cumplidoras; valoran la seguridad y apoyan a la gente y las causas en las que creen. Detectan los problemas antes de que surjan. Su vigilancia puede volverse preocupación: dudan de sí mismas, buscan que otros las tranquilicen y oscilan entre la cautela y la rebeldía. Suelen tener problemas con la ansiedad, la desconfianza y la indecisión. En su mejor versión: firmes y autónomas, descubren su propia valentía y son un pilar para los demás.</translation>
     </message>
     <message>
         <source>The Enthusiast</source>
         <extracomment>The name of type 7, shown as &quot;Type 7, The Enthusiast&quot; and in the results&apos; chart.</extracomment>
-        <translation>El Entusiasta</translation>
+        <translation>Entusiasta</translation>
     </message>
     <message>
         <source>The lively, adventurous type. Sevens are outgoing, optimistic and curious about everything; they love new experiences and see possibilities everywhere. They are quick-minded, playful and fun to be with. Always after the next new thing, they may spread themselves too thin, rush from plan to plan and avoid whatever is boring or painful. Typically they have problems with impatience, impulsiveness and finishing what they start. At their Best: focused and truly grateful, they find lasting joy in ordinary life.</source>
         <extracomment>The description of type 7, The Enthusiast.</extracomment>
-        <translation>El tipo vital y aventurero. Los Entusiastas son extrovertidos, optimistas y curiosos por todo; les encantan las vivencias nuevas y ven posibilidades en todas partes. Son ágiles de mente, juguetones y divertidos. Siempre tras la próxima novedad, pueden dispersarse, saltar de un plan a otro y evitar lo aburrido o doloroso. Suelen tener problemas con la impaciencia, la impulsividad y con terminar lo que empiezan. En su mejor versión: centrados y de verdad agradecidos, hallan una alegría duradera en la vida diaria.</translation>
+        <translation>El tipo vital y aventurero. Son personas extrovertidas y optimistas, con curiosidad por todo; les encantan las vivencias nuevas y ven posibilidades en todas partes. Son ágiles de mente, juguetonas y divertidas. Siempre tras algo nuevo, pueden dispersarse, saltar de un plan a otro y evitar lo aburrido o doloroso. Suelen tener problemas con la impaciencia y la impulsividad, y les cuesta terminar lo que empiezan. En su mejor versión: centradas y agradecidas de verdad, hallan una alegría duradera en la vida diaria.</translation>
     </message>
     <message>
         <source>The Challenger</source>
         <extracomment>The name of type 8, shown as &quot;Type 8, The Challenger&quot; and in the results&apos; chart.</extracomment>
-        <translation>El Retador</translation>
+        <translation>Retador</translation>
     </message>
     <message>
         <source>The forceful, protective type. Eights are self-confident, strong and direct; they say what they think, decide fast and take charge when needed. They stand up for anyone who cannot defend themselves. Wanting to control their own lives and disliking any sign of weakness, they can become domineering or confrontational, and find it hard to let others close. Typically they have problems with their temper and with being vulnerable. At their Best: big-hearted and self-mastering, they put their strength at the service of others.</source>
         <extracomment>The description of type 8, The Challenger.</extracomment>
-        <translation>El tipo enérgico y protector. Los Retadores son seguros de sí mismos, fuertes y directos; dicen lo que piensan, deciden rápido y toman las riendas cuando hace falta. Defienden a quien no puede defenderse. Como quieren controlar su vida y detestan cualquier signo de debilidad, pueden volverse dominantes o combativos, y les cuesta dejar que otros se acerquen. Suelen tener problemas con su mal genio y con mostrarse vulnerables. En su mejor versión: magnánimos y dueños de sí, ponen su fuerza al servicio de los demás.</translation>
+        <translation>El tipo enérgico y protector. Son personas seguras de sí mismas, fuertes y directas; dicen lo que piensan, deciden rápido y toman las riendas cuando hace falta. Defienden a quien no puede defenderse. Como quieren controlar su vida y les disgusta cualquier signo de debilidad, pueden volverse dominantes o combativas, y les cuesta dejar que otros se acerquen. Suelen tener problemas con su mal genio y con mostrarse vulnerables. En su mejor versión: magnánimas y dueñas de sí, ponen su fuerza al servicio de los demás.</translation>
     </message>
     <message>
         <source>The Peacemaker</source>
         <extracomment>The name of type 9, shown as &quot;Type 9, The Peacemaker&quot; and in the results&apos; chart.</extracomment>
-        <translation>El Pacificador</translation>
+        <translation>Pacificador</translation>
     </message>
     <message>
         <source>The gentle, accommodating type. Nines are patient, receptive and reassuring; they see every side of a question and help people get along well. They are good listeners who bring calm to tense situations. But wanting to keep the peace, they may go along with others to avoid conflict, play down their own wishes and drift into comfortable routines, becoming quietly stubborn if pushed. Typically they have problems with inertia and with knowing what they want. At their Best: present, steady and fully engaged, they help divided people find common ground.</source>
         <extracomment>The description of type 9, The Peacemaker.</extracomment>
-        <translation>El tipo apacible y conciliador. Los Pacificadores son pacientes, receptivos y tranquilizadores; ven todos los puntos de vista y ayudan a la gente a entenderse. Saben escuchar y calmar tensiones. Por mantener la paz, pueden ceder para evitar conflictos, restar importancia a sus deseos y caer en rutinas cómodas, volviéndose tercos en silencio si se les presiona. Suelen tener problemas con la inercia y con saber lo que quieren. En su mejor versión: presentes, firmes y comprometidos, acercan a quienes están divididos.</translation>
+        <translation>El tipo apacible y conciliador. Son personas pacientes, receptivas y tranquilizadoras; ven todos los puntos de vista y ayudan a la gente a entenderse. Saben escuchar y calmar las tensiones. Pero, para evitar conflictos, pueden plegarse a los demás, restar importancia a sus deseos y caer en rutinas cómodas; si se les presiona, se vuelven tercas en silencio. Suelen tener problemas con la inercia y con saber lo que quieren. En su mejor versión: presentes, firmes y comprometidas, acercan a quienes están divididos.</translation>
     </message>
 </context>
 </TS>

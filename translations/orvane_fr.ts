@@ -69,10 +69,10 @@ comportement durant la majeure partie de votre vie. Ensuite,
 repasser le test autrement peut être révélateur, et amusant
 aussi&#xa0;: chaque approche vous montre sous un autre angle.
  
-Quelle que soit l’approche, tenez-vous-y tout au long du
-test et notez chaque fois vos scores. Votre type de base
-devrait rester votre score le plus élevé, ou au moins parmi
-vos trois premiers, quelle que soit votre façon de répondre.
+Une fois l’approche choisie, tenez-vous-y jusqu’au bout et
+notez chaque fois vos scores. Votre type de base devrait
+toujours arriver en tête, ou du moins parmi les trois
+premiers, quelle que soit votre façon de répondre.
  
 Voici quelques points de vue possibles pour répondre&#xa0;:
  
@@ -117,9 +117,9 @@ affirmations&#xa0;: choisissez celle qui vous décrit le mieux,
 en pensant à la plus grande partie de votre vie, et pas
 seulement à aujourd’hui. Répondez spontanément&#xa0;: fiez-vous
 à votre première impression sincère au lieu d’analyser
-chaque affirmation ou de chercher des exceptions. Aucune
-des deux n’a besoin de vous correspondre parfaitement&#xa0;;
-choisissez simplement celle qui vous correspond le plus.
+chaque affirmation ou de chercher des exceptions. Il n’est
+pas nécessaire que l’une ou l’autre vous corresponde
+parfaitement&#xa0;; retenez simplement la plus proche de vous.
 
 Certaines questions vous demandent de trancher entre deux
 façons d’agir qui peuvent toutes deux vous sembler
@@ -164,7 +164,7 @@ est le vôtre.</translation>
     </message>
     <message>
         <source>Type Descriptions</source>
-        <translation>Descriptions des types</translation>
+        <translation>Portraits des types</translation>
     </message>
     <message>
         <source>Different Ways to Take the Sampler</source>
@@ -184,11 +184,11 @@ est le vôtre.</translation>
     </message>
     <message>
         <source>&lt; Previous Page</source>
-        <translation>&lt; Précédente</translation>
+        <translation>&lt; Précédent</translation>
     </message>
     <message>
         <source>Next Page &gt;</source>
-        <translation>Suivante &gt;</translation>
+        <translation>Suivant &gt;</translation>
     </message>
     <message>
         <source>Score Test</source>
@@ -313,7 +313,7 @@ est le vôtre.</translation>
     </message>
     <message>
         <source>For a thumbnail description, click on a Type below.</source>
-        <translation>Pour un bref portrait, cliquez sur un type ci-dessous.</translation>
+        <translation>Cliquez sur un type ci-dessous pour lire son portrait.</translation>
     </message>
     <message>
         <source>Reset Test and Start Again</source>
@@ -329,7 +329,7 @@ est le vôtre.</translation>
     </message>
     <message>
         <source>Review Answers, Show Types</source>
-        <translation>Revoir les réponses et types</translation>
+        <translation>Revoir réponses et types</translation>
     </message>
     <message>
         <source>Different Ways to Take the Sampler</source>
@@ -393,7 +393,7 @@ est le vôtre.</translation>
     </message>
     <message>
         <source>&lt; Previous</source>
-        <translation>&lt; Retour</translation>
+        <translation>&lt; Précédent</translation>
     </message>
     <message>
         <source>Next &gt;</source>
@@ -429,7 +429,7 @@ est le vôtre.</translation>
         <source>In my free time I have preferred</source>
         <comment>question 4</comment>
         <extracomment>Opens question 4, whose two sentences read: &quot;In my free time I have preferred to dig into one subject on my own and get to know it inside out.&quot; and &quot;In my free time I have preferred to keep busy with new plans, outings and people, with something always going on.&quot;</extracomment>
-        <translation>Pendant mon temps libre, j’ai préféré</translation>
+        <translation>Pendant mon temps libre, j’ai généralement préféré</translation>
     </message>
     <message>
         <source>Most of my life I have been</source>
@@ -524,7 +524,7 @@ est le vôtre.</translation>
         <source>I have felt best about myself when I have</source>
         <comment>question 20</comment>
         <extracomment>Opens question 20, whose two sentences read: &quot;I have felt best about myself when I have helped someone who needed me and known I had made a real difference.&quot; and &quot;I have felt best about myself when I have done a job exactly right, down to the last detail.&quot;</extracomment>
-        <translation>J’ai eu la meilleure opinion de moi quand j’ai</translation>
+        <translation>Mon estime de moi a été au plus haut quand j’ai</translation>
     </message>
     <message>
         <source>When I have wanted something, I have</source>
@@ -541,7 +541,7 @@ est le vôtre.</translation>
     <message>
         <source>gone along with what suited most people and helped everyone get on well.</source>
         <extracomment>Ends question 22, after &quot;In a group, I have usually&quot;.</extracomment>
-        <translation>suivi ce qui convenait à la majorité et aidé tout le monde à bien s’entendre.</translation>
+        <translation>suivi l’avis de la majorité et aidé tout le monde à bien s’entendre.</translation>
     </message>
     <message>
         <source>I have found it hard to</source>
@@ -553,7 +553,7 @@ est le vôtre.</translation>
         <source>My energy has mostly gone into</source>
         <comment>question 24</comment>
         <extracomment>Opens question 24, whose two sentences read: &quot;My energy has mostly gone into trying new things, learning new skills and keeping life interesting.&quot; and &quot;My energy has mostly gone into taking on big challenges and pushing hard to see them through on my own terms.&quot;</extracomment>
-        <translation>J’ai surtout consacré mon énergie à</translation>
+        <translation>J’ai surtout consacré mon énergie</translation>
     </message>
     <message>
         <source>I have found it hard to</source>
@@ -628,7 +628,7 @@ est le vôtre.</translation>
     <message>
         <source>full of original ideas, and happiest when I could give things a personal touch.</source>
         <extracomment>Ends question 1, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation>fourmillé d’idées originales, et rien ne m’a plu autant que de donner aux choses une touche personnelle.</translation>
+        <translation>débordé d’idées originales, et rien ne m’a plu autant que de donner aux choses une touche personnelle.</translation>
     </message>
     <message>
         <source>loyal to my friends through thick and thin, and always alert to what could go wrong for them.</source>
@@ -638,7 +638,7 @@ est le vôtre.</translation>
     <message>
         <source>let it go for the sake of peace, even when I was fairly sure I was right.</source>
         <extracomment>Ends question 2, after &quot;When I have disagreed with someone, I have usually&quot;.</extracomment>
-        <translation>laissé couler pour préserver la paix, même quand je pensais bien avoir raison.</translation>
+        <translation>laissé passer pour préserver la bonne entente, même quand, à mon avis, j’avais raison.</translation>
     </message>
     <message>
         <source>getting results and keeping things moving, without fussing over every detail.</source>
@@ -648,7 +648,7 @@ est le vôtre.</translation>
     <message>
         <source>getting every detail right, even if it has meant staying late to check everything twice.</source>
         <extracomment>Ends question 3, after &quot;At work, what has mattered most to me is&quot;.</extracomment>
-        <translation>que chaque détail soit exact, même s’il a fallu rester tard pour tout vérifier deux fois.</translation>
+        <translation>que tout soit exact jusqu’au moindre détail, même s’il fallait rester tard pour tout revérifier.</translation>
     </message>
     <message>
         <source>to keep busy with new plans, outings and people, with something always going on.</source>
@@ -678,7 +678,7 @@ est le vôtre.</translation>
     <message>
         <source>been curious and asked plenty of questions before saying much about myself.</source>
         <extracomment>Ends question 8, after &quot;With other people, I have usually&quot;.</extracomment>
-        <translation>posé beaucoup de questions, par curiosité, avant d’en dire long sur moi.</translation>
+        <translation>posé beaucoup de questions, par curiosité, avant de dire grand-chose sur moi.</translation>
     </message>
     <message>
         <source>the wish to set myself goals and reach them, one after another.</source>
@@ -784,7 +784,7 @@ est le vôtre.</translation>
     <message>
         <source>trying new things, learning new skills and keeping life interesting.</source>
         <extracomment>Ends question 24, after &quot;My energy has mostly gone into&quot;.</extracomment>
-        <translation>essayer de nouvelles choses, acquérir de nouvelles compétences et garder une vie stimulante.</translation>
+        <translation>à essayer de nouvelles choses, à acquérir de nouvelles compétences et à mener une vie stimulante.</translation>
     </message>
     <message>
         <source>feel that I truly belonged, even among people who liked me.</source>
@@ -794,17 +794,17 @@ est le vôtre.</translation>
     <message>
         <source>peace of mind, and a steady, comfortable home among people at ease with one another.</source>
         <extracomment>Ends question 26, after &quot;What I have wanted most from life is&quot;.</extracomment>
-        <translation>la tranquillité d’esprit, et un foyer stable et confortable parmi des gens à l’aise les uns avec les autres.</translation>
+        <translation>la tranquillité d’esprit&#xa0;: un foyer stable et confortable, auprès de gens qui se sentent bien ensemble.</translation>
     </message>
     <message>
         <source>plenty of variety and freedom, with nothing to tie me down for long.</source>
         <extracomment>Ends question 26, after &quot;What I have wanted most from life is&quot;.</extracomment>
-        <translation>beaucoup de variété et de liberté, sans rien pour me retenir longtemps.</translation>
+        <translation>beaucoup de variété et de liberté, sans que rien ne me retienne longtemps.</translation>
     </message>
     <message>
         <source>security, a team I could rely on and a boss whose word I could trust.</source>
         <extracomment>Ends question 27, after &quot;What I have looked for in a job is&quot;.</extracomment>
-        <translation>la sécurité, une équipe sur qui compter et un chef qui tenait parole.</translation>
+        <translation>la sécurité, une équipe sur qui compter et un chef qui tienne parole.</translation>
     </message>
     <message>
         <source>the chance to prove myself, take on more and move up quickly.</source>
@@ -830,12 +830,12 @@ est le vôtre.</translation>
     <message>
         <source>&quot;Say yes to every new chance and learn as you go.&quot;</source>
         <extracomment>Ends question 30, after &quot;A motto I have lived by is&quot;.</extracomment>
-        <translation>«&#xa0;Dire oui à chaque nouvelle occasion et apprendre en chemin.&#xa0;»</translation>
+        <translation>«&#xa0;Dire oui à chaque nouvelle occasion et apprendre en cours de route.&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;Better to do one thing perfectly than many things badly.&quot;</source>
         <extracomment>Ends question 30, after &quot;A motto I have lived by is&quot;.</extracomment>
-        <translation>«&#xa0;Mieux vaut faire une chose parfaitement que mal en faire beaucoup.&#xa0;»</translation>
+        <translation>«&#xa0;Mieux vaut faire une seule chose parfaitement que d’en bâcler plusieurs.&#xa0;»</translation>
     </message>
     <message>
         <source>I have needed plenty of time to myself, and I have always been happy to allow others the same.</source>
@@ -850,17 +850,17 @@ est le vôtre.</translation>
     <message>
         <source>a strong, independent person who has never liked being told what to do.</source>
         <extracomment>Ends question 33, after &quot;I have generally thought of myself as&quot;.</extracomment>
-        <translation>d’une personne forte et indépendante, qui n’a jamais aimé qu’on lui dise quoi faire.</translation>
+        <translation>d’une personne forte et indépendante, qui n’a jamais aimé qu’on lui dicte sa conduite.</translation>
     </message>
     <message>
         <source>an optimist, full of ideas, with more plans than I have ever had time for.</source>
         <extracomment>Ends question 35, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation>quelqu’un d’optimiste, plein d’idées, avec plus de projets que je n’ai jamais eu le temps d’en réaliser.</translation>
+        <translation>une personne optimiste, pleine d’idées, avec toujours plus de projets que de temps pour les réaliser.</translation>
     </message>
     <message>
         <source>a helper, always ready to drop everything for a friend.</source>
         <extracomment>Ends question 35, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation>quelqu’un de serviable, toujours prêt à tout laisser tomber pour un ami.</translation>
+        <translation>une personne serviable, toujours prête à tout laisser tomber pour un ami.</translation>
     </message>
     <message>
         <source>a doer, full of energy and happiest with a goal to chase.</source>
@@ -875,7 +875,7 @@ est le vôtre.</translation>
     <message>
         <source>the first to turn up with soup when a friend was ill, and happy to be needed.</source>
         <extracomment>Ends question 5, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation>été là avant tout le monde avec une soupe quand un ami était malade, et aimé qu’on ait besoin de moi.</translation>
+        <translation>été là avant tout le monde quand un ami était malade, et j’ai aimé qu’on ait besoin de moi.</translation>
     </message>
     <message>
         <source>passionate and intense, putting my whole heart into whatever I cared about.</source>
@@ -890,7 +890,7 @@ est le vôtre.</translation>
     <message>
         <source>listened more than I talked, and noticed a lot about the people around me.</source>
         <extracomment>Ends question 22, after &quot;In a group, I have usually&quot;.</extracomment>
-        <translation>écouté plus que je n’ai parlé, et remarqué beaucoup de choses chez les gens autour de moi.</translation>
+        <translation>écouté plus que parlé, et j’ai remarqué beaucoup de choses chez les gens autour de moi.</translation>
     </message>
     <message>
         <source>work alongside people who did things differently from me.</source>
@@ -905,7 +905,7 @@ est le vôtre.</translation>
     <message>
         <source>owned up to my part in it and set it right—carefully, step by step.</source>
         <extracomment>Ends question 34, after &quot;When something has gone wrong, I have&quot;.</extracomment>
-        <translation>assumé ma part de responsabilité et réparé les choses, avec soin, étape par étape.</translation>
+        <translation>assumé ma part de responsabilité et remis les choses en ordre, avec soin, étape par étape.</translation>
     </message>
     <message>
         <source>said plainly what I thought—people have known where they stood with me.</source>
@@ -935,27 +935,27 @@ est le vôtre.</translation>
     <message>
         <source>rallied people round a common goal and made sure everyone&apos;s part was noticed.</source>
         <extracomment>Ends question 31, after &quot;When there has been tension around me, I have&quot;.</extracomment>
-        <translation>rallié les gens autour d’un objectif commun et veillé à ce que l’apport de chacun soit remarqué.</translation>
+        <translation>rallié les gens à un objectif commun et veillé à ce que l’apport de chacun soit reconnu.</translation>
     </message>
     <message>
         <source>to dig into one subject on my own and get to know it inside out.</source>
         <extracomment>Ends question 4, after &quot;In my free time I have preferred&quot;.</extracomment>
-        <translation>me plonger dans un sujet de mon côté, jusqu’à le connaître sur le bout des doigts.</translation>
+        <translation>me plonger en solitaire dans un sujet, jusqu’à le connaître sur le bout des doigts.</translation>
     </message>
     <message>
         <source>set high standards, starting with myself, and checked the team&apos;s work closely.</source>
         <extracomment>Ends question 7, after &quot;When I have been in charge, I have&quot;.</extracomment>
-        <translation>placé la barre haut, à commencer par moi-même, et vérifié de près le travail de l’équipe.</translation>
+        <translation>mis la barre haut, à commencer par moi-même, et vérifié de près le travail de l’équipe.</translation>
     </message>
     <message>
         <source>a private, reflective person, keen to know my field better than anyone else.</source>
         <extracomment>Ends question 15, after &quot;I have generally thought of myself as&quot;.</extracomment>
-        <translation>d’une personne discrète et réfléchie, désireuse de connaître mon domaine mieux que quiconque.</translation>
+        <translation>d’une personne discrète et réfléchie, désireuse de connaître son domaine mieux que quiconque.</translation>
     </message>
     <message>
         <source>made it my goal and enjoyed the chase almost as much as the prize.</source>
         <extracomment>Ends question 21, after &quot;When I have wanted something, I have&quot;.</extracomment>
-        <translation>j’en ai fait mon objectif et j’ai aimé la conquête presque autant que la victoire.</translation>
+        <translation>j’en ai fait mon objectif et j’ai aimé le poursuivre presque autant que l’atteindre.</translation>
     </message>
     <message>
         <source>open up to new people until I felt sure I could trust them.</source>
@@ -965,7 +965,7 @@ est le vôtre.</translation>
     <message>
         <source>taking on big challenges and pushing hard to see them through on my own terms.</source>
         <extracomment>Ends question 24, after &quot;My energy has mostly gone into&quot;.</extracomment>
-        <translation>relever de grands défis et me battre pour les mener jusqu’au bout, à mes conditions.</translation>
+        <translation>à relever de grands défis et à me battre pour les mener jusqu’au bout, à ma manière.</translation>
     </message>
     <message>
         <source>taken time alone to think things through and make sense of what had happened.</source>
@@ -975,7 +975,7 @@ est le vôtre.</translation>
     <message>
         <source>helped someone who needed me and known I had made a real difference.</source>
         <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aidé quelqu’un qui avait besoin de moi, en sachant que mon aide avait vraiment compté.</translation>
     </message>
 </context>
 <context>
@@ -985,9 +985,9 @@ est le vôtre.</translation>
 
 Now that your test has been scored, you may want to turn on &quot;Show Types&quot; under the &quot;Options&quot; menu of the test window, to double-check your choices and think them over.</source>
         <extracomment>Two paragraphs beside the results, which the window wraps itself. &quot;Show Types&quot; and &quot;Options&quot; name the menu item and menu of the test window.</extracomment>
-        <translation>Vous pouvez repasser Orvane Sampler gratuitement, aussi souvent que vous le voulez. Nous vous le conseillons si des types sont à égalité ou si vos résultats sont ambigus.
+        <translation>Vous pouvez repasser Orvane Sampler gratuitement, aussi souvent que vous le voulez. Nous vous le conseillons en cas d’égalité entre types ou de résultats ambigus.
 
-Votre test étant évalué, vous pouvez activer «&#xa0;Afficher les types&#xa0;» dans le menu «&#xa0;Options&#xa0;» de la fenêtre du test pour revoir vos choix et y réfléchir.</translation>
+Maintenant que votre test est évalué, vous pouvez activer «&#xa0;Afficher les types&#xa0;» dans le menu «&#xa0;Options&#xa0;» de la fenêtre du test pour revoir vos choix et y réfléchir.</translation>
     </message>
 </context>
 <context>
@@ -1020,7 +1020,7 @@ Votre test étant évalué, vous pouvez activer «&#xa0;Afficher les types&#xa0;
     <message>
         <source>The driven, adaptable type. Threes are energetic, confident and goal-minded; they come across well and know precisely how to get things done. They motivate others and often rise quickly in their field. Because they value success so much, they can become overly concerned with their image and lose touch with their feelings. Typically they have problems with workaholism and competitiveness. At their Best: sincere and self-accepting, they become a real inspiration to others.</source>
         <extracomment>The description of type 3, The Achiever.</extracomment>
-        <translation>Le type volontaire et adaptable. Le Trois est énergique, sûr de lui et tourné vers ses objectifs&#xa0;; il fait bonne impression et sait exactement comment s’y prendre. Il motive les autres et progresse souvent vite dans son domaine. Tenant tant à la réussite, il peut se soucier à l’excès de son image et perdre contact avec ses sentiments. Ses difficultés typiques&#xa0;: le travail à outrance et l’esprit de compétition. Au meilleur de lui-même&#xa0;: sincère et en paix avec lui-même, il devient une vraie source d’inspiration.</translation>
+        <translation>Le type volontaire et adaptable. Le Trois est énergique, sûr de lui et tourné vers ses objectifs&#xa0;; il fait bonne impression et sait exactement comment s’y prendre. Il motive les autres et progresse souvent vite dans son domaine. Comme il tient beaucoup à la réussite, il peut se soucier à l’excès de son image et se couper de ses émotions. Ses difficultés typiques&#xa0;: le travail à outrance et l’esprit de compétition. Au meilleur de lui-même&#xa0;: sincère et en paix avec lui-même, il devient une vraie source d’inspiration.</translation>
     </message>
     <message>
         <source>The Individualist</source>
@@ -1030,7 +1030,7 @@ Votre test étant évalué, vous pouvez activer «&#xa0;Afficher les types&#xa0;
     <message>
         <source>The deep-feeling, expressive type. Fours are emotionally honest, creative and personal; they look for meaning in their experience and want to be true to who they really are. They have a gift for beauty and for understanding pain. They often feel different from other people, and can withdraw into moods, self-pity or longing for what is missing. Typically they have problems with melancholy, envy and feeling misunderstood. At their Best: inspired and renewed, they turn their experiences into something lasting.</source>
         <extracomment>The description of type 4, The Individualist.</extracomment>
-        <translation>Le type sensible et expressif. Le Quatre est sincère dans ses émotions, créatif et personnel&#xa0;; il cherche un sens à ce qu’il vit et veut rester fidèle à lui-même. Il a le sens du beau et sait comprendre la douleur. Il se sent souvent différent des autres et peut se replier sur ses humeurs, s’apitoyer sur lui-même ou regretter ce qui lui manque. Ses difficultés typiques&#xa0;: la mélancolie, l’envie et le sentiment d’être incompris. Au meilleur de lui-même&#xa0;: inspiré et renouvelé, il fait de son vécu une œuvre durable.</translation>
+        <translation>Le type sensible et expressif. Le Quatre est sincère dans ses émotions, créatif et personnel&#xa0;; il cherche un sens à ce qu’il vit et veut rester fidèle à lui-même. Il a le sens du beau et sait comprendre la douleur. Il se sent souvent différent des autres et peut s’enfermer dans ses états d’âme, s’apitoyer sur lui-même ou regretter ce qui lui manque. Ses difficultés typiques&#xa0;: la mélancolie, l’envie et le sentiment d’être incompris. Au meilleur de lui-même&#xa0;: inspiré et renouvelé, il fait de son vécu une œuvre durable.</translation>
     </message>
     <message>
         <source>The Investigator</source>
@@ -1040,7 +1040,7 @@ Votre test étant évalué, vous pouvez activer «&#xa0;Afficher les types&#xa0;
     <message>
         <source>The curious, observant type. Fives are alert, insightful and independent; they want to understand how the world works and can concentrate for hours on what interests them. Many become experts in their fields. They also tend to hold back, treating their time and energy as scarce, and may live more in their heads than in their lives. Typically they have problems with detachment and with feeling out of their depth socially. At their Best: clear-sighted visionaries, they open new ways of seeing the world.</source>
         <extracomment>The description of type 5, The Investigator.</extracomment>
-        <translation>Le type curieux et attentif. Le Cinq est vif, perspicace et indépendant&#xa0;; il veut comprendre comment fonctionne le monde et peut se concentrer des heures sur ce qui l’intéresse. Il devient souvent expert dans son domaine. Il tend aussi à rester en retrait, compte son temps et son énergie et peut vivre plus dans sa tête que dans sa vie. Ses difficultés typiques&#xa0;: le détachement et le sentiment d’être démuni en société. Au meilleur de lui-même&#xa0;: visionnaire lucide, il ouvre de nouvelles façons de voir le monde.</translation>
+        <translation>Le type curieux et attentif. Le Cinq est vif, perspicace et indépendant&#xa0;; il veut comprendre comment fonctionne le monde et peut se concentrer des heures sur ce qui l’intéresse. Il devient souvent expert dans son domaine. Il tend aussi à rester en retrait, compte son temps et son énergie et peut vivre plus dans sa tête que dans la réalité. Ses difficultés typiques&#xa0;: le détachement et le sentiment d’être démuni en société. Au meilleur de lui-même&#xa0;: visionnaire lucide, il ouvre de nouvelles façons de voir le monde.</translation>
     </message>
     <message>
         <source>The Loyalist</source>
@@ -1050,7 +1050,7 @@ Votre test étant évalué, vous pouvez activer «&#xa0;Afficher les types&#xa0;
     <message>
         <source>The dependable, watchful type. Sixes are responsible, hard-working, loyal and reliable; they value security and stand by the people and causes they believe in. They are good at spotting problems before they arise. Their alertness can turn to worry: they may doubt themselves, look to others for reassurance, and swing between caution and defiance. Typically they have problems with anxiety, suspicion and indecision. At their Best: steady and self-reliant, they find their own courage and become a rock for others.</source>
         <extracomment>The description of type 6, The Loyalist.</extracomment>
-        <translation>Le type constant et vigilant. Le Six est responsable, travailleur, loyal et fiable&#xa0;; il tient à la sécurité et soutient les gens et les causes en qui il croit. Il sait voir venir les problèmes. Sa vigilance peut tourner à l’inquiétude&#xa0;: il peut douter de lui, chercher à se faire rassurer et osciller entre prudence et provocation. Ses difficultés typiques&#xa0;: l’anxiété, la méfiance et l’indécision. Au meilleur de lui-même&#xa0;: stable et autonome, il trouve son propre courage et devient un roc pour les autres.</translation>
+        <translation>Le type constant et vigilant. Le Six est responsable, travailleur, loyal et fiable&#xa0;; il tient à la sécurité et soutient les gens et les causes dignes de sa confiance. Il sait voir venir les problèmes. Sa vigilance peut tourner à l’inquiétude&#xa0;: il peut douter de lui, chercher à se faire rassurer et osciller entre prudence et provocation. Ses difficultés typiques&#xa0;: l’anxiété, la méfiance et l’indécision. Au meilleur de lui-même&#xa0;: stable et autonome, il trouve son propre courage et devient un roc pour les autres.</translation>
     </message>
     <message>
         <source>The Enthusiast</source>
@@ -1070,7 +1070,7 @@ Votre test étant évalué, vous pouvez activer «&#xa0;Afficher les types&#xa0;
     <message>
         <source>The forceful, protective type. Eights are self-confident, strong and direct; they say what they think, decide fast and take charge when needed. They stand up for anyone who cannot defend themselves. Wanting to control their own lives and disliking any sign of weakness, they can become domineering or confrontational, and find it hard to let others close. Typically they have problems with their temper and with being vulnerable. At their Best: big-hearted and self-mastering, they put their strength at the service of others.</source>
         <extracomment>The description of type 8, The Challenger.</extracomment>
-        <translation>Le type affirmé et protecteur. Le Huit est sûr de lui, fort et direct&#xa0;; il dit ce qu’il pense, décide vite et prend les commandes au besoin. Il défend ceux qui ne peuvent se défendre seuls. Voulant maîtriser sa vie et détestant tout signe de faiblesse, il peut devenir dominateur ou conflictuel, et laisse difficilement les autres l’approcher. Ses difficultés typiques&#xa0;: ses colères et la réticence à se montrer vulnérable. Au meilleur de lui-même&#xa0;: magnanime et maître de lui, il met sa force au service des autres.</translation>
+        <translation>Le type affirmé et protecteur. Le Huit est sûr de lui, fort et direct&#xa0;; il dit ce qu’il pense, décide vite et prend les commandes au besoin. Il défend ceux qui ne peuvent se défendre seuls. Voulant maîtriser sa vie et détestant tout signe de faiblesse, il peut devenir dominateur ou querelleur, et laisse difficilement les autres l’approcher. Ses difficultés typiques&#xa0;: ses colères et sa réticence à se montrer vulnérable. Au meilleur de lui-même&#xa0;: magnanime et maître de lui, il met sa force au service des autres.</translation>
     </message>
     <message>
         <source>The Peacemaker</source>
@@ -1080,7 +1080,7 @@ Votre test étant évalué, vous pouvez activer «&#xa0;Afficher les types&#xa0;
     <message>
         <source>The gentle, accommodating type. Nines are patient, receptive and reassuring; they see every side of a question and help people get along well. They are good listeners who bring calm to tense situations. But wanting to keep the peace, they may go along with others to avoid conflict, play down their own wishes and drift into comfortable routines, becoming quietly stubborn if pushed. Typically they have problems with inertia and with knowing what they want. At their Best: present, steady and fully engaged, they help divided people find common ground.</source>
         <extracomment>The description of type 9, The Peacemaker.</extracomment>
-        <translation>Le type doux et conciliant. Le Neuf est patient, réceptif et rassurant&#xa0;; il voit tous les côtés d’une question et sait mettre les gens d’accord. À l’écoute, il apaise les tensions. Soucieux de paix, il peut suivre les autres pour éviter le conflit, minimiser ses désirs et glisser dans une routine confortable, devenant têtu en silence si on le pousse. Ses difficultés typiques&#xa0;: l’inertie et le flou sur ce qu’il veut. Au meilleur de lui-même&#xa0;: présent, stable et pleinement engagé, il rapproche les gens divisés.</translation>
+        <translation>Le type doux et conciliant. Le Neuf est patient, réceptif et rassurant&#xa0;; il voit tous les aspects d’une question et sait mettre les gens d’accord. À l’écoute, il apaise les tensions. Soucieux de paix, il peut suivre les autres pour éviter le conflit, minimiser ses désirs et glisser dans une routine confortable&#xa0;; si on le brusque, il se braque en silence. Ses difficultés typiques&#xa0;: l’inertie et le flou sur ce qu’il veut. Au meilleur de lui-même&#xa0;: présent, stable et pleinement engagé, il rapproche les gens divisés.</translation>
     </message>
 </context>
 </TS>
