@@ -974,7 +974,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <message>
         <source>helped someone who needed me and known I had made a real difference.</source>
         <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jemandem geholfen hatte, der mich brauchte, und wusste, dass ich wirklich etwas bewirkt hatte.</translation>
     </message>
 </context>
 <context>

@@ -393,7 +393,7 @@ est le vôtre.</translation>
     </message>
     <message>
         <source>&lt; Previous</source>
-        <translation>&lt; Précédent</translation>
+        <translation>&lt; Retour</translation>
     </message>
     <message>
         <source>Next &gt;</source>
