@@ -853,7 +853,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>an optimist, full of ideas, with more plans than I have ever had time for.</source>
         <extracomment>Ends question 35, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation>оптимист с массой идей, у которого планов всегда больше, чем времени на них.</translation>
+        <translation>человек, полный оптимизма и идей, у которого планов всегда больше, чем времени на них.</translation>
     </message>
     <message>
         <source>a helper, always ready to drop everything for a friend.</source>
