@@ -7,6 +7,8 @@ A session differs in three ways, which each case chooses:
   runtime  "private": XDG_RUNTIME_DIR names a private folder, as a desktop session's does;
            "none": XDG_RUNTIME_DIR is not set.
   wayland  the program starts as a Wayland session starts it (see wayland.py).
+A case about the program's language names the variables that choose it, as a user's session sets
+them; the other cases keep those of the environment they run in.
 """
 
 import os
@@ -27,6 +29,8 @@ UNSET = ("QT_QPA_PLATFORM", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FAC
          "SESSION_MANAGER",
          # The session bus and the runtime folder are the session's, which each case chooses.
          "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")
+# What chooses the language of the program's messages.
+LANGUAGE_VARIABLES = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")
 
 
 @dataclass
@@ -38,6 +42,9 @@ class Session:
     leaks: bool = True  # LeakSanitizer checks the program's end (not under strace)
     wrapper: list = field(default_factory=list)  # a command the program runs under, such as strace
     extra: dict = field(default_factory=dict)  # variables that a case is about
+    # The language variables of a case about the language, those it does not name unset; None
+    # keeps this environment's.
+    language: dict = None
 
 
 class SessionBus:
@@ -79,6 +86,10 @@ def environment(session, display, work):
         env["DBUS_SESSION_BUS_ADDRESS"] = os.environ["DBUS_SESSION_BUS_ADDRESS"]
     elif session.bus not in ("own", "none"):
         raise ValueError(f"bus {session.bus!r}: neither own, none nor shared")
+    if session.language is not None:
+        for name in LANGUAGE_VARIABLES:
+            env.pop(name, None)
+        env.update(session.language)
     env.update(session.extra)
     return env
 
