@@ -65,6 +65,16 @@ class SessionBus:
         self.daemon.stdout.close()
 
 
+def suite_bus(work, log):
+    """The session bus a suite runs in, as a desktop session's: settings written through it (the
+    accessibility switch) kept in memory, not in the user's home, and a runtime folder of its own
+    in WORK, where the accessibility bus puts its socket. Without one, that socket is
+    ~/.cache/at-spi/bus, which every other run on the machine would take over."""
+    runtime = f"{work}/suite-runtime"
+    os.makedirs(runtime, mode=0o700, exist_ok=True)
+    return SessionBus(dict(os.environ, GSETTINGS_BACKEND="memory", XDG_RUNTIME_DIR=runtime), log)
+
+
 def environment(session, display, work):
     """The program's environment: that of a plain X session, with what SESSION chooses."""
     env = {name: value for name, value in os.environ.items() if name not in UNSET}
