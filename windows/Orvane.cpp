@@ -135,8 +135,8 @@ void TForm1::CreateButtons()
     Button2.SetHint(ui::Translate("Orvane", "Next Page"));
     Button3.SetEnabled(false);
     Button5.SetVisible(false);
-    // ui::Translate("Orvane", "Next Page >") pressed once too often on the last page leaves the focus on
-    // ui::Translate("Orvane", "< Previous Page"), not on Score Test.
+    // "Next Page >" pressed once too often on the last page leaves the focus on "< Previous Page",
+    // not on Score Test.
     ui::Button::PairFocus(Button1, Button2);
 
     Button1.SetOnClick([this] { Button1Click(); });

@@ -119,11 +119,10 @@ void TForm2::CreateTypePane()
     Button5 = ui::Button(Client(), {496, 480, 193, 25}, {Fonts::Window.Name, 10, false},
                          ui::Translate("Orvane_Results", "Different Ways to Take the Sampler"));
 
-    // The window opens with the focus on ui::Translate("Orvane_Results", "Next Type >"), which changes no
-    // answer: one press too many of the key that scored the test must not reset it. At type 9 (and once
-    // ui::Translate("Orvane_Results", "Next Type >") is pressed at type 8) the focus stays with
-    // ui::Translate("Orvane_Results", "< Previous Type"). Opened again, it gives the focus back to the
-    // control that had it, but never to ui::Translate("Orvane_Results", "Reset Test and Start Again").
+    // The window opens with the focus on "Next Type >", which changes no answer: one press too
+    // many of the key that scored the test must not reset it. At type 9 (and once "Next Type >"
+    // is pressed at type 8) the focus stays with "< Previous Type". Opened again, it gives the
+    // focus back to the control that had it, but never to "Reset Test and Start Again".
     ui::Button::PairFocus(Button1, Button3);
     SetFirstFocus(Button3);
     SetNotOpenedOn(Button2);

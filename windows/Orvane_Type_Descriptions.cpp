@@ -37,8 +37,7 @@ TForm4::TForm4()
     Button2 = ui::Button(Client(), {184, 256, 75, 25}, Fonts::Verdana11,
                          ui::Translate("Orvane_Type_Descriptions", "Next >"));
 
-    // ui::Translate("Orvane_Type_Descriptions", "Next >") pressed once too often at type 9 leaves the focus
-    // on ui::Translate("Orvane_Type_Descriptions", "< Previous").
+    // "Next >" pressed once too often at type 9 leaves the focus on "< Previous".
     ui::Button::PairFocus(Button1, Button2);
     Button1.SetOnClick([this] { Button1Click(); });
     Button2.SetOnClick([this] { Button2Click(); });
