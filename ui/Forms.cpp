@@ -1,7 +1,8 @@
 // Forms, menus and the application object over Qt Widgets.
 #include "ui/Forms.h"
 
-#include "ui/Internal.h"
+#include "ui/AccessibleControls.h"
+#include "ui/ProgramStyle.h"
 #include "ui/Text.h"
 #include "ui/TitleBar.h"
 #include "ui/Translation.h"
@@ -125,7 +126,7 @@ public:
     explicit FormWindow(Form& form) : form_(form)
     {
         // A screen reader announces a window by its caption; Qt would call a plain widget a filler.
-        detail::SetAccessibleRole(this, QAccessible::Window);
+        SetAccessibleRole(this, QAccessible::Window);
     }
     Form& Owner() const { return form_; }
     TitleBar* titleBar = nullptr;
@@ -592,7 +593,7 @@ Application::Application(const ProgramIdentity& identity) : identity_(identity),
     }
     currentApplication = this;
     QApplication::setQuitOnLastWindowClosed(false);
-    detail::InstallAccessibleFactory();
+    InstallAccessibleFactory();
     filter_ = std::make_unique<InputFilter>();
     QApplication::instance()->installEventFilter(filter_.get());
 }
@@ -612,7 +613,7 @@ void Application::Initialize()
 {
     // Before any window is made, since every window translates its texts as it is made.
     UseLanguage(ChooseLanguage(SessionLanguageSettings(), AvailableLanguages()));
-    QApplication::setStyle(detail::CreateStyle());
+    QApplication::setStyle(CreateProgramStyle());
     if (!identity_.IconResource.empty())
         QApplication::setWindowIcon(QIcon(QString::fromStdString(identity_.IconResource)));
     if (!identity_.DesktopId.empty())

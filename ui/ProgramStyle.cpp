@@ -1,6 +1,6 @@
 // The program's look: Qt's Fusion style, with a focus mark that can be seen on the controls where
 // Fusion's is faint or missing, and a menu bar that shows where the keyboard is.
-#include "ui/Internal.h"
+#include "ui/ProgramStyle.h"
 
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -9,7 +9,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
-namespace ui::detail {
+namespace ui {
 namespace {
 
 constexpr qreal RingWidth = 2;
@@ -78,6 +78,6 @@ private:
 
 } // namespace
 
-QStyle* CreateStyle() { return new ProgramStyle; }
+QStyle* CreateProgramStyle() { return new ProgramStyle; }
 
-} // namespace ui::detail
+} // namespace ui
