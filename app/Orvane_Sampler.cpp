@@ -1,5 +1,5 @@
 // The program entry: the application, its six windows, and the event loop.
-#include "ui/Forms.h"
+#include "ui/Application.h"
 #include "windows/Startup.h"
 
 int main()

@@ -2,7 +2,7 @@
 // created by the real start-up, and the test window shown, without entering the event loop.
 #pragma once
 
-#include "ui/Forms.h"
+#include "ui/Application.h"
 #include "windows/Orvane.h"
 #include "windows/Orvane_About.h"
 #include "windows/Orvane_Instructions.h"

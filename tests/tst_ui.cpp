@@ -1,7 +1,8 @@
 // The window layer on its own: small windows built here from ui::Form, driven with real Qt events
 // (mouse and keys through QTest, wheel and title-bar close through the window system interface).
+#include "ui/Application.h"
 #include "ui/Clipboard.h"
-#include "ui/Forms.h"
+#include "ui/Desktop.h"
 #include "ui/TitleBar.h"
 
 #include <QAccessible>
@@ -150,11 +151,68 @@ ProbeForm* Create(ui::Application& application, std::string caption = "Probe")
     return Create(application, Design(std::move(caption)));
 }
 
-std::unique_ptr<ui::Application> NewApplication()
+// A desktop for the tests: it shows windows as the offscreen platform does, and writes down what
+// the window layer asks of it that the offscreen platform cannot show, one line a question, each
+// window named by its caption.
+class RecordingDesktop : public ui::Desktop {
+public:
+    QStringList Log;
+    // The frame it tells: the offscreen platform's unless one is set, and none while not known.
+    bool FrameKnown = true;
+    std::optional<QMargins> FrameToTell;
+    bool OwnTitleBars = false;
+    // Native scan codes of main-row keys, and their digits.
+    std::map<unsigned, int> MainRow;
+
+    void Prepare(QWidget&) override {}
+    void Show(QWidget& window, const Standing& standing) override
+    {
+        QString line = "show " + window.windowTitle();
+        if (standing.TaskBarEntry)
+            line += ", on the task bar";
+        if (standing.Over)
+            line += " over " + standing.Over->windowTitle();
+        if (standing.Modal)
+            line += ", modal";
+        Log << line;
+        window.show();
+    }
+    void StandAlone(QWidget& window) override { Log << "stand alone " + window.windowTitle(); }
+    void Lock(QWidget& window) override { Log << "lock " + window.windowTitle(); }
+    void Unlock(QWidget& window) override { Log << "unlock " + window.windowTitle(); }
+    std::optional<QMargins> Frame(QWidget& window) override
+    {
+        if (!FrameKnown)
+            return std::nullopt;
+        if (FrameToTell)
+            return FrameToTell;
+        window.winId();
+        return window.windowHandle()->frameMargins();
+    }
+    bool ProgramDrawsTitleBars() override { return OwnTitleBars; }
+    std::optional<int> MainRowDigit(unsigned nativeScanCode) const override
+    {
+        const auto found = MainRow.find(nativeScanCode);
+        return found == MainRow.end() ? std::nullopt : std::optional<int>(found->second);
+    }
+    // As a desktop does once it learns a window's frame.
+    void Announce(QWidget& window) { AnnounceFrame(window); }
+};
+
+std::unique_ptr<ui::Application> NewApplication(std::unique_ptr<ui::Desktop> desktop = nullptr)
 {
-    auto application = std::make_unique<ui::Application>();
+    auto application = desktop ? std::make_unique<ui::Application>(ui::ProgramIdentity{}, std::move(desktop))
+                               : std::make_unique<ui::Application>();
     application->Initialize();
     return application;
+}
+
+// An application on a recording desktop, which it owns.
+std::unique_ptr<ui::Application> NewApplication(RecordingDesktop*& desktop)
+{
+    auto recording = std::make_unique<RecordingDesktop>();
+    desktop = recording.get();
+    return NewApplication(std::move(recording));
 }
 
 [[nodiscard]] bool ShowActive(ui::Form* form)
@@ -333,9 +391,13 @@ private slots:
     void unplacedFormIsNotCentred();
     void leftAndTopAreTheOuterCornerAndMoveAtOnce_data();
     void leftAndTopAreTheOuterCornerAndMoveAtOnce();
+    void windowPlacedBeforeItsFrameIsKnownIsPlacedAgainOnceAnnounced_data();
+    void windowPlacedBeforeItsFrameIsKnownIsPlacedAgainOnceAnnounced();
     void bringToFrontActivatesWithoutMoving();
     void disabledFormTakesNoInputAndStaysVisible();
     void windowsShownOverADisabledOneStandOverItUntilTheLockEnds();
+    void desktopIsAskedToStandWindowsOverTheLockedOne_data();
+    void desktopIsAskedToStandWindowsOverTheLockedOne();
     void activatingADisabledFormActivatesTheWindowThatLockedIt();
     void mainMenuShortcutActsFromEveryWindow_data();
     void mainMenuShortcutActsFromEveryWindow();
@@ -410,6 +472,8 @@ private slots:
     void keyPreviewComesBeforeTheControl();
     void keyPreviewCodes_data();
     void keyPreviewCodes();
+    void mainRowKeysGiveTheDigitOfTheirPlace_data();
+    void mainRowKeysGiveTheDigitOfTheirPlace();
     void focusKeysAreNotPreviewed_data();
     void focusKeysAreNotPreviewed();
     void arrowsAreNotPreviewedWhereTheyMoveTheFocus();
@@ -797,6 +861,53 @@ void WindowLayerTest::leftAndTopAreTheOuterCornerAndMoveAtOnce()
     QCOMPARE(form->Widget()->geometry().topLeft(), QPoint(153, 89));
 }
 
+void WindowLayerTest::windowPlacedBeforeItsFrameIsKnownIsPlacedAgainOnceAnnounced_data()
+{
+    QTest::addColumn<bool>("centred");
+    QTest::addColumn<bool>("frameKnownAtFirst");
+    QTest::addColumn<QPoint>("clientAtFirst");
+    // A 300 by 200 client area in a frame 4 pixels wide with a 24-pixel title bar: 308 by 228
+    // outside, centred at 246,286 on the 800 by 800 desktop.
+    QTest::newRow("centred, frame known") << true << true << QPoint(250, 310);
+    QTest::newRow("centred, frame announced later") << true << false << QPoint(250, 300);
+    QTest::newRow("placed by code, frame known") << false << true << QPoint(104, 74);
+    QTest::newRow("placed by code, frame announced later") << false << false << QPoint(100, 50);
+}
+
+// Placed while the desktop cannot tell its frame, a window stands as if it had none; once the
+// desktop announces the frame it is placed again as it was meant to be, and only once: the
+// announcements that come as the window is moved afterwards move nothing.
+void WindowLayerTest::windowPlacedBeforeItsFrameIsKnownIsPlacedAgainOnceAnnounced()
+{
+    QFETCH(bool, centred);
+    QFETCH(bool, frameKnownAtFirst);
+    QFETCH(QPoint, clientAtFirst);
+    RecordingDesktop* desktop = nullptr;
+    auto application = NewApplication(desktop);
+    desktop->FrameToTell = QMargins(4, 24, 4, 4);
+    desktop->FrameKnown = frameKnownAtFirst;
+    ProbeForm* form =
+        Create(*application,
+               Design("Placed", 300, 200, centred ? ui::Placement::DesktopCenter : ui::Placement::None));
+    const QPoint corner = centred ? QPoint(246, 286) : QPoint(100, 50);
+    if (!centred) {
+        form->SetLeft(100);
+        form->SetTop(50);
+    }
+    QVERIFY(ShowActive(form));
+    QCOMPARE(form->Widget()->geometry().topLeft(), clientAtFirst);
+
+    desktop->FrameKnown = true;
+    desktop->Announce(*form->Widget());
+    QCOMPARE(form->Widget()->geometry().topLeft(), corner + QPoint(4, 24));
+    QCOMPARE(QPoint(form->Left(), form->Top()), corner);
+
+    form->Widget()->move(31, 57);
+    const QRect moved = form->Widget()->geometry();
+    desktop->Announce(*form->Widget());
+    QCOMPARE(form->Widget()->geometry(), moved);
+}
+
 void WindowLayerTest::bringToFrontActivatesWithoutMoving()
 {
     auto application = NewApplication();
@@ -882,6 +993,66 @@ void WindowLayerTest::windowsShownOverADisabledOneStandOverItUntilTheLockEnds()
     locker->Hide();
     QVERIFY(ShowActive(locker));
     QCOMPARE(locker->Widget()->windowHandle()->transientParent(), nullptr);
+}
+
+void WindowLayerTest::desktopIsAskedToStandWindowsOverTheLockedOne_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("asked");
+    QTest::newRow("only the main window is on the task bar")
+        << QStringList{"show Main", "show Other"} << QStringList{"show Main, on the task bar", "show Other"};
+    QTest::newRow("shown over the locked window, the first one modal")
+        << QStringList{"show Main", "lock Main", "show Locker", "show Other"}
+        << QStringList{"show Main, on the task bar", "lock Main", "show Locker over Main, modal",
+                       "show Other over Main"};
+    QTest::newRow("the unlock ends the lock and the standing over it")
+        << QStringList{"show Main", "lock Main", "show Locker", "show Other", "unlock Main"}
+        << QStringList{"show Main, on the task bar", "lock Main",   "show Locker over Main, modal",
+                       "show Other over Main",       "unlock Main", "stand alone Locker",
+                       "stand alone Other"};
+    QTest::newRow("shown again after the lock, a window of its own")
+        << QStringList{"show Main", "lock Main", "show Locker", "unlock Main", "hide Locker", "show Locker"}
+        << QStringList{"show Main, on the task bar",   "lock Main",
+                       "show Locker over Main, modal", "unlock Main",
+                       "stand alone Locker",           "show Locker"};
+    QTest::newRow("a window open before the lock stands alone through it")
+        << QStringList{"show Main", "show Other", "lock Main", "unlock Main"}
+        << QStringList{"show Main, on the task bar", "show Other", "lock Main", "unlock Main"};
+    QTest::newRow("a locked window out of sight has nothing shown over it")
+        << QStringList{"show Main", "lock Main", "hide Main", "show Locker"}
+        << QStringList{"show Main, on the task bar", "lock Main", "show Locker"};
+    QTest::newRow("a second lock has a modal window of its own")
+        << QStringList{"show Main",   "lock Main", "show Locker", "unlock Main",
+                       "hide Locker", "lock Main", "show Other"}
+        << QStringList{
+               "show Main, on the task bar", "lock Main", "show Locker over Main, modal", "unlock Main",
+               "stand alone Locker",         "lock Main", "show Other over Main, modal"};
+}
+
+// What the offscreen platform cannot show of the lock, as the desktop is asked for it: a window
+// shown over the locked one to stand over it, and to be modal to it if it is the first; the lock
+// to withdraw moving and minimising, the unlock to give them back and to let the windows over it
+// stand alone.
+void WindowLayerTest::desktopIsAskedToStandWindowsOverTheLockedOne()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, asked);
+    RecordingDesktop* desktop = nullptr;
+    auto application = NewApplication(desktop);
+    const std::map<QString, ProbeForm*> forms{{"Main", Create(*application, "Main")},
+                                              {"Locker", Create(*application, "Locker")},
+                                              {"Other", Create(*application, "Other")}};
+    for (const QString& step : steps) {
+        const QString verb = step.section(' ', 0, 0);
+        ProbeForm* form = forms.at(step.section(' ', 1));
+        if (verb == "show")
+            form->Show();
+        else if (verb == "hide")
+            form->Hide();
+        else
+            form->SetEnabled(verb == "unlock");
+    }
+    QCOMPARE(desktop->Log, asked);
 }
 
 void WindowLayerTest::activatingADisabledFormActivatesTheWindowThatLockedIt()
@@ -1010,9 +1181,9 @@ QRgb ShownTitleBarColour(QWidget* window)
 
 void WindowLayerTest::ownTitleBarRepaintsWithItsWindowsActivation()
 {
-    ui::SetDrawsOwnTitleBars(true);
-    const auto restore = qScopeGuard([] { ui::SetDrawsOwnTitleBars(false); });
-    auto application = NewApplication();
+    RecordingDesktop* desktop = nullptr;
+    auto application = NewApplication(desktop);
+    desktop->OwnTitleBars = true;
     ProbeForm* main = Create(*application, "Main");
     ProbeForm* other = Create(*application, "Other");
     const QRgb active = qRgb(0xd6, 0xdb, 0xe4), inactive = qRgb(0xee, 0xee, 0xee);
@@ -1029,9 +1200,9 @@ void WindowLayerTest::ownTitleBarRepaintsWithItsWindowsActivation()
 
 void WindowLayerTest::ownTitleBarOffersMinimiseAndCloseAboveTheMenuBar()
 {
-    ui::SetDrawsOwnTitleBars(true);
-    const auto restore = qScopeGuard([] { ui::SetDrawsOwnTitleBars(false); });
-    auto application = NewApplication();
+    RecordingDesktop* desktop = nullptr;
+    auto application = NewApplication(desktop);
+    desktop->OwnTitleBars = true;
     Create(*application, "Main");
     ProbeForm* form = Create(*application, Design("Own Bar", 321, 187, ui::Placement::DesktopCenter, true));
     form->AddMenu("&File").AddItem("&Close");
@@ -1979,6 +2150,49 @@ void WindowLayerTest::keyPreviewCodes()
     if (key != Qt::Key_Shift)
         QCOMPARE(form->Shifts[0].Shift, modifiers.testFlag(Qt::ShiftModifier));
     QVERIFY(!form->Shifts[0].Ctrl);
+}
+
+void WindowLayerTest::mainRowKeysGiveTheDigitOfTheirPlace_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<unsigned>("scanCode");
+    QTest::addColumn<int>("expected");
+    // The desktop places the main row's 1, 2 and 0 at the scan codes 10, 11 and 19.
+    QTest::newRow("1, typing & on a French keyboard")
+        << int(Qt::Key_Ampersand) << "&" << Qt::KeyboardModifiers() << 10u << int('1');
+    QTest::newRow("2, typing an e with an acute")
+        << int(Qt::Key_Eacute) << Text("\u00e9") << Qt::KeyboardModifiers() << 11u << int('2');
+    QTest::newRow("0, typing an a with a grave")
+        << int(Qt::Key_Agrave) << Text("\u00e0") << Qt::KeyboardModifiers() << 19u << int('0');
+    QTest::newRow("a letter away from the main row")
+        << int(Qt::Key_Q) << "q" << Qt::KeyboardModifiers() << 24u << int('Q');
+    QTest::newRow("the number pad's 2 keeps its own code")
+        << int(Qt::Key_2) << "2" << Qt::KeyboardModifiers(Qt::KeypadModifier) << 11u << 0x62;
+}
+
+// A digit of the main row reaches key preview as its digit by the key's place, which the desktop
+// knows, whatever the keyboard's layout types there.
+void WindowLayerTest::mainRowKeysGiveTheDigitOfTheirPlace()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(unsigned, scanCode);
+    QFETCH(int, expected);
+    RecordingDesktop* desktop = nullptr;
+    auto application = NewApplication(desktop);
+    desktop->MainRow = {{10, 1}, {11, 2}, {19, 0}};
+    ProbeForm* form = Create(*application);
+    ui::Button button(form->Client(), {10, 10, 100, 25}, TestFont, "Focused");
+    form->SetKeyPreview(true);
+    QVERIFY(ShowActive(form));
+    QTRY_VERIFY(button.Focused());
+
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, scanCode, 0, 0, text);
+    QApplication::sendEvent(button.Widget(), &press);
+    QCOMPARE(form->Keys, std::vector<unsigned short>{static_cast<unsigned short>(expected)});
 }
 
 void WindowLayerTest::focusKeysAreNotPreviewed_data()

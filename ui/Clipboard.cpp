@@ -11,14 +11,10 @@ namespace ui::Clipboard {
 
 void SetLines(std::span<const std::string> lines)
 {
-#ifdef Q_OS_WIN
-    const QString lineEnd = QStringLiteral("\r\n");
-#else
-    const QString lineEnd = QStringLiteral("\n");
-#endif
+    // The desktops the program runs on, X11 and Wayland, end a line of plain text with a line feed.
     QString text;
     for (const std::string& line : lines)
-        text += ToQString(line) + lineEnd;
+        text += ToQString(line) + QLatin1Char('\n');
     // Plain text and nothing else; the platform offers it to other programs in UTF-8.
     auto* data = new QMimeData;
     data->setText(text);

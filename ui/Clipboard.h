@@ -6,7 +6,7 @@
 
 namespace ui::Clipboard {
 
-// Puts the lines on the clipboard as plain text, each ended as the platform ends a line.
+// Puts the lines on the clipboard as plain text, each ended with a line feed.
 void SetLines(std::span<const std::string> lines);
 
 } // namespace ui::Clipboard

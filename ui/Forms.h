@@ -1,70 +1,21 @@
-// Forms, menus and the application object of the window layer.
+// Forms of the window layer: what every window of the program derives from.
 //
 // A window of the program derives from Form, places its controls on Client() and overrides the
-// handlers it needs. The application object creates the forms in order (the first becomes the
-// main window), runs the event loop until the main window closes, and destroys them at the end.
+// handlers it needs. The application object (ui/Application.h) creates the forms in order, the
+// first becoming the main window. Behind each form stands a FormWindow, the Qt window that does
+// the work; the windows never see it.
 #pragma once
 
 #include "ui/Controls.h"
+#include "ui/Menus.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
-
-class QAction;
-class QKeyEvent;
-class QMargins;
-class QApplication;
-class QMenu;
 
 namespace ui {
 
-class Application;
 class FormWindow;
-
-class MenuItem {
-public:
-    MenuItem() = default;
-
-    std::string Caption() const;
-    bool Checked() const;
-    void SetChecked(bool checked);
-    bool Enabled() const;
-    void SetOnClick(Handler handler);
-    // Runs the handler as a user's choice does, only while the item is enabled.
-    void Click();
-
-    QAction* Action() const { return action_; }
-
-private:
-    friend class Menu;
-    explicit MenuItem(QAction* action) : action_(action) {}
-    QAction* action_ = nullptr;
-};
-
-// A shortcut whose keys the platform decides, named for what it does.
-enum class StandardKey { Copy };
-
-class Menu {
-public:
-    // A checkable item shows a check mark that only SetChecked turns; the item never turns it
-    // on its own. The shortcut, written like "Ctrl+R", acts from every window of the program
-    // while the main window is enabled; the shortcut of a pop-up menu's item acts only in the
-    // menu's own window, while that window is active.
-    MenuItem AddItem(std::string_view caption, std::string_view shortcut = {}, bool checkable = false);
-    MenuItem AddItem(std::string_view caption, StandardKey shortcut);
-
-    QMenu* Widget() const { return menu_; }
-
-private:
-    friend class Form;
-    Menu(QMenu* menu, QWidget* popupOf) : menu_(menu), popupOf_(popupOf) {}
-    QAction* AddAction(std::string_view caption, bool checkable);
-    QMenu* menu_ = nullptr;
-    // The window a pop-up menu belongs to; null for a menu of the menu bar.
-    QWidget* popupOf_ = nullptr;
-};
 
 enum class Placement { DesktopCenter, None };
 
@@ -86,6 +37,7 @@ struct ShiftState {
 
 class Form {
 public:
+    // Needs the application object, which makes the forms.
     explicit Form(const FormDesign& design);
     virtual ~Form();
     Form(const Form&) = delete;
@@ -102,6 +54,9 @@ public:
 
     bool Visible() const;
     bool Enabled() const;
+    // A disabled window takes no input, from the window manager either: it cannot be moved or
+    // minimised, and an activation it is offered goes to the first window shown over it. Every
+    // window shown while it is disabled stands over it until it is enabled again.
     void SetEnabled(bool enabled);
     bool Active() const;
 
@@ -129,11 +84,11 @@ protected:
     Menu AddPopupMenu();
     // Key preview: every key-down in this window reaches FormKeyDown before the focused control,
     // except menu shortcuts and the keys that move the focus.
-    void SetKeyPreview(bool on) { keyPreview_ = on; }
+    void SetKeyPreview(bool on);
     // Escape closes the window as its title bar's close does, as a dialog closes.
-    void SetCloseOnEscape(bool on) { closeOnEscape_ = on; }
+    void SetCloseOnEscape(bool on);
     // Wheel notches anywhere over this window go to FormMouseWheelUp/Down and scroll no control.
-    void SetWheelEvents(bool on) { wheelEvents_ = on; }
+    void SetWheelEvents(bool on);
     // The control that takes the focus at the window's first activation.
     void SetFirstFocus(const Control& control);
     // A control the window never opens on again: hidden with the focus there, the window opens
@@ -153,91 +108,10 @@ protected:
     virtual void FormMouseWheelDown() {}
 
 private:
-    friend class Application;
-    friend class FormWindow;
-    friend class InputFilter;
-
-    void CentreOnDesktop();
-    Form* LockedForm() const;
-    void HandOnActivation();
-    QMargins Frame() const;
-    void MoveFrameTo(int left, int top);
-    bool HandleClose();
-    // The keys the window itself acts on, before key preview: F10 and Escape.
-    bool HandleWindowKey(const QKeyEvent& event, const QWidget* focus);
-    void HandleWheel(int delta);
+    bool IsMainForm() const;
 
     std::unique_ptr<FormWindow> window_;
     Container client_;
-    Placement position_;
-    bool shownBefore_ = false;
-    bool keyPreview_ = false;
-    bool closeOnEscape_ = false;
-    bool wheelEvents_ = false;
-    int wheelRemainder_ = 0;
-    bool isMain_ = false;
-    // While this window is disabled: the window whose showing locked it, which takes its activation.
-    Form* lockedBy_ = nullptr;
-    // While this window stands over a disabled one: that window.
-    Form* lockOwner_ = nullptr;
-};
-
-// What the desktop knows the program by.
-struct ProgramIdentity {
-    // The program's name as Qt is told it, which names the class of its windows.
-    std::string FileName;
-    // The name of its desktop entry, without ".desktop", by which a desktop matches its windows.
-    std::string DesktopId;
-    // The window icon all its windows share, from the program's built-in resources.
-    std::string IconResource;
-};
-
-class Application {
-public:
-    // Whatever the identity leaves empty is left to Qt.
-    explicit Application(const ProgramIdentity& identity = {});
-    ~Application();
-    Application(const Application&) = delete;
-    Application& operator=(const Application&) = delete;
-
-    void Initialize();
-    void SetTitle(std::string_view title);
-    std::string Title() const { return title_; }
-
-    // Creates a hidden form, sets the instance variable, then runs the form's FormCreate.
-    // The first form created becomes the main window.
-    template <class T> void CreateForm(T*& instance)
-    {
-        auto form = std::make_unique<T>();
-        instance = form.get();
-        Adopt(std::move(form));
-        instance->FormCreate();
-    }
-
-    // Shows the main window and dispatches events until it closes.
-    int Run();
-    // The first half of Run: shows the main window without entering the event loop.
-    void ShowMainForm();
-    bool Terminated() const { return terminated_; }
-    Form* MainForm() const;
-
-    static Application* Instance();
-
-private:
-    friend class Form;
-    void Adopt(std::unique_ptr<Form> form);
-    void Terminate();
-
-    ProgramIdentity identity_;
-    // Qt keeps the argument count and vector for the application's lifetime.
-    std::string argument0_;
-    char* arguments_[2] = {nullptr, nullptr};
-    int argumentCount_ = 1;
-    std::unique_ptr<QApplication> ownApplication_;
-    std::unique_ptr<class InputFilter> filter_;
-    std::vector<std::unique_ptr<Form>> forms_;
-    std::string title_;
-    bool terminated_ = false;
 };
 
 } // namespace ui

@@ -1,5 +1,6 @@
-// The title bar the window layer draws itself where a Wayland compositor leaves title bars to
-// the program: Qt's own would offer a maximise button even on a window of fixed size.
+// The title bar the window layer draws itself where the desktop leaves title bars to the program
+// (a Wayland compositor without decorations of its own): Qt's own would offer a maximise button
+// even on a window of fixed size.
 #pragma once
 
 #include <QWidget>
@@ -7,12 +8,6 @@
 class QToolButton;
 
 namespace ui {
-
-// Whether the forms draw their own title bars: on Wayland, when the compositor offers no title
-// bars of its own. Asked of the compositor once, when the first form is made.
-bool DrawsOwnTitleBars();
-// Sets the answer for the window layer's tests, which run where there is no compositor to ask.
-void SetDrawsOwnTitleBars(bool own);
 
 // A caption between the window icon and the minimise and close buttons. A press on the bar
 // lets the compositor move the window; the buttons act as a compositor's would, and a disabled

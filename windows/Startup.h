@@ -1,7 +1,7 @@
 // Start-up: the application's title and the six windows, created hidden in their fixed order.
 #pragma once
 
-#include "ui/Forms.h"
+#include "ui/Application.h"
 
 // The program's identity, for the application object it starts up in.
 extern const ui::ProgramIdentity OrvaneSampler;
