@@ -1,7 +1,9 @@
 // A fresh run of the whole program for one test: the application object, the six windows
-// created by the real start-up, and the test window shown, without entering the event loop.
+// created by the real start-up, and the test window shown, without entering the event loop; and
+// the ways through the program that several suites take.
 #pragma once
 
+#include "Driving.h"
 #include "ui/Application.h"
 #include "windows/Orvane.h"
 #include "windows/Orvane_About.h"
@@ -52,3 +54,18 @@ private:
     std::function<RandomBits()> savedSource_ = RandomFillSource;
     std::unique_ptr<ui::Application> application_;
 };
+
+// Answers every question with its first statement by clicking through the nine pages of the test
+// window, then presses Score Test: the results window opens on type 5, the top type of that set,
+// and locks the test window.
+inline bool ScoreAllFirstStatements()
+{
+    for (int page = 1; page <= 9; ++page) {
+        for (int slot = 1; slot <= 4; ++slot)
+            Click(Form1->Slot(slot).Radio(1).Widget(), QPoint(8, 8));
+        if (page < 9)
+            Click(Form1->Button2);
+    }
+    Click(Form1->Button3);
+    return AnsweredCount == 36 && Form2->Visible() && !Form1->Enabled();
+}

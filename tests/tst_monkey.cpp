@@ -360,7 +360,7 @@ Event Monkey::Click(bool onControl)
                     std::to_string(point.y()) + ") on " + Describe(under ? under : window),
                 n,
                 {}};
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
+    ::Click(window, point);
     return event;
 }
 
@@ -459,10 +459,7 @@ Event Monkey::Wheel()
                     Describe(window->childAt(point)),
                 n,
                 {}};
-    // Qt 6.4 queues wheel events from the platform; the flush delivers this one now.
-    QWindowSystemInterface::handleWheelEvent(window->windowHandle(), QPointF(point),
-                                             QPointF(window->mapToGlobal(point)), QPoint(), QPoint(0, delta));
-    QWindowSystemInterface::flushWindowSystemEvents();
+    WheelAt(window, point, delta);
     return event;
 }
 
@@ -510,8 +507,7 @@ Event Monkey::TitleBarClose()
         n = Pick(others);
     }
     Event event{Kind::Close, "close " + FormName(n) + " from its title bar", n, {}};
-    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
-        FormNumber(n)->Widget()->windowHandle());
+    CloseFromTitleBar(*FormNumber(n));
     return event;
 }
 

@@ -132,57 +132,25 @@ void VerifyPage(int page)
     }
 }
 
-void Click(const ui::Control& control) { QTest::mouseClick(control.Widget(), Qt::LeftButton); }
-
-// One notch of the wheel as the window system delivers it, with the pointer over a control.
-void Wheel(int notches, const ui::Control& over)
-{
-    QWidget* window = Form1->Widget();
-    const QPoint local = over.Widget()->mapTo(window, over.Widget()->rect().center());
-    const QPoint global = window->mapToGlobal(local);
-    for (int i = 0; i < std::abs(notches); ++i) {
-        // Qt 6.4 only queues wheel events; the flush delivers this one before returning.
-        QWindowSystemInterface::handleWheelEvent(window->windowHandle(), local, global, QPoint(),
-                                                 QPoint(0, notches > 0 ? 120 : -120));
-        QWindowSystemInterface::flushWindowSystemEvents();
-    }
-}
-
-QRect ScrollBarPart(QStyle::SubControl part)
-{
-    QScrollBar* bar = Bar();
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
-}
-
 void ClickScrollBar(QStyle::SubControl part)
 {
-    const QRect rect = ScrollBarPart(part);
+    const QRect rect = ScrollBarPart(Bar(), part);
     QVERIFY2(!rect.isEmpty(), "the scroll bar part has no area");
-    QTest::mouseClick(Bar(), Qt::LeftButton, {}, rect.center());
+    Click(Bar(), rect.center());
 }
 
 // Drags the scroll bar's thumb by a number of pixels, two at a time.
 void DragThumb(int pixels, const std::function<void()>& afterEachStep)
 {
     QScrollBar* bar = Bar();
-    const QPoint grip = ScrollBarPart(QStyle::SC_ScrollBarSlider).center();
-    QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+    const QPoint grip = ScrollBarPart(bar, QStyle::SC_ScrollBarSlider).center();
+    Press(bar, grip);
     const int step = pixels > 0 ? 2 : -2;
     for (int dy = step; std::abs(dy) <= std::abs(pixels); dy += step) {
-        QTest::mouseMove(bar, grip + QPoint(0, dy));
+        Move(bar, grip + QPoint(0, dy));
         afterEachStep();
     }
-    QTest::mouseRelease(bar, Qt::LeftButton, {}, grip + QPoint(0, pixels));
+    Release(bar, grip + QPoint(0, pixels));
 }
 
 // Moves to a page with the scroll bar's arrows, one click per question.
@@ -191,43 +159,6 @@ void GoTo(int page)
     for (int i = 0; i < 40 && Bar()->value() != page; ++i)
         ClickScrollBar(Bar()->value() < page ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine);
     QCOMPARE(PageStart, page);
-}
-
-QMenuBar* MenuBar() { return Form1->Widget()->findChild<QMenuBar*>(); }
-
-// Opens the menu that holds the item by clicking its title on the menu bar.
-QMenu* OpenMenuOf(const ui::MenuItem& item)
-{
-    QMenu* menu = nullptr;
-    for (QObject* object : item.Action()->associatedObjects()) {
-        if (auto* candidate = qobject_cast<QMenu*>(object))
-            menu = candidate;
-    }
-    QMenuBar* bar = MenuBar();
-    if (!menu || !bar)
-        return nullptr;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
-        return nullptr;
-    return menu;
-}
-
-// Opens the item's menu and clicks the item, as a user does with the mouse.
-void ChooseFromMenu(const ui::MenuItem& item)
-{
-    QMenu* menu = OpenMenuOf(item);
-    QVERIFY(menu);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item.Action()).center());
-    QTRY_VERIFY(!menu->isVisible());
-}
-
-// Opens the item's menu and presses the item's underlined letter.
-void ChooseByAccessKey(const ui::MenuItem& item, Qt::Key key)
-{
-    QMenu* menu = OpenMenuOf(item);
-    QVERIFY(menu);
-    QTest::keyClick(menu, key);
-    QTRY_VERIFY(!menu->isVisible());
 }
 
 QWidget* Focused() { return QApplication::focusWidget(); }
@@ -244,7 +175,7 @@ void PressKeys(const QList<int>& keys)
 {
     for (const int combined : keys) {
         const auto combination = QKeyCombination::fromCombined(combined);
-        QTest::keyClick(Focused(), combination.key(), combination.keyboardModifiers());
+        PressKey(combination.key(), combination.keyboardModifiers());
     }
 }
 
@@ -590,8 +521,8 @@ void TestWindowTest::pagingMovesThePage()
     const std::map<QString, std::function<void()>> steps = {
         {"next", [] { Click(Form1->Button2); }},
         {"previous", [] { Click(Form1->Button1); }},
-        {"wheel up", [] { Wheel(1, Form1->Label7); }},
-        {"wheel down", [] { Wheel(-1, Form1->Label7); }},
+        {"wheel up", [] { Wheel(Form1->Label7, WheelNotch); }},
+        {"wheel down", [] { Wheel(Form1->Label7, -WheelNotch); }},
         {"down arrow", [] { ClickScrollBar(QStyle::SC_ScrollBarAddLine); }},
         {"up arrow", [] { ClickScrollBar(QStyle::SC_ScrollBarSubLine); }},
         {"trough below", [] { ClickScrollBar(QStyle::SC_ScrollBarAddPage); }},
@@ -641,15 +572,15 @@ void TestWindowTest::wheelScrollsNothingButThePage()
                                                     &Form1->Panel1, &Form1->RadioButton5};
     int page = 17;
     for (const ui::Control* over : places) {
-        Wheel(-1, *over);
+        Wheel(*over, -WheelNotch);
         VerifyPage(++page);
     }
     for (int i = 0; i < 8 && Focused() != Bar(); ++i)
         QTest::keyClick(Focused(), Qt::Key_Tab);
     QCOMPARE(Focused(), Bar());
-    Wheel(1, Form1->ScrollBar1);
+    Wheel(Form1->ScrollBar1, WheelNotch);
     VerifyPage(--page);
-    Wheel(1, Form1->Label13);
+    Wheel(Form1->Label13, WheelNotch);
     VerifyPage(--page);
     QCOMPARE(TextOf(Form1->Label2), QString("Questions 21-24 of 36"));
 }
@@ -659,7 +590,7 @@ void TestWindowTest::headingsShowNumberAndStem()
     ProgramFixture program;
     for (int page = 1; page <= LastPage; ++page) {
         if (page > 1)
-            Wheel(-1, Form1->Panel1);
+            Wheel(Form1->Panel1, -WheelNotch);
         VerifyPage(page);
         for (int slot = 1; slot <= 4; ++slot) {
             const Question& q = *Questions[page + slot - 1];
@@ -683,13 +614,13 @@ void TestWindowTest::showTypesAppendsEachStatementsType()
     const auto answers = StoredAnswers();
     const PageView plain = View();
 
-    ChooseFromMenu(Form1->ShowTypes1);
+    QVERIFY(ChooseFromMenu(Form1->ShowTypes1));
     QVERIFY(Form1->ShowTypes1.Action()->isChecked());
     QVERIFY(ShowTypes);
     GoTo(1);
     for (int page = 1; page <= LastPage; ++page) {
         if (page > 1)
-            Wheel(-1, Form1->Label2);
+            Wheel(Form1->Label2, -WheelNotch);
         VerifyPage(page);
         for (int slot = 1; slot <= 4; ++slot) {
             const int n = page + slot - 1;
@@ -703,7 +634,7 @@ void TestWindowTest::showTypesAppendsEachStatementsType()
         }
     }
     GoTo(9);
-    ChooseFromMenu(Form1->ShowTypes1);
+    QVERIFY(ChooseFromMenu(Form1->ShowTypes1));
     QVERIFY(!Form1->ShowTypes1.Action()->isChecked());
     QVERIFY(!ShowTypes);
     QCOMPARE(View(), plain);
@@ -714,7 +645,7 @@ void TestWindowTest::showTypesAppendsEachStatementsType()
 void TestWindowTest::statementLabelsKeepTypesWithinTwoLines()
 {
     ProgramFixture program;
-    ChooseFromMenu(Form1->ShowTypes1);
+    QVERIFY(ChooseFromMenu(Form1->ShowTypes1));
     for (int page = 1; page <= LastPage; page += 4) {
         GoTo(page);
         for (int slot = 1; slot <= 4; ++slot) {
@@ -864,11 +795,11 @@ void TestWindowTest::redrawsNeverCountAsAnswers()
         unchanged("Previous Page");
     }
     for (int i = 0; i < 32; ++i) {
-        Wheel(-1, Form1->Label10);
+        Wheel(Form1->Label10, -WheelNotch);
         unchanged("wheel down");
     }
     for (int i = 0; i < 32; ++i) {
-        Wheel(1, Form1->Label10);
+        Wheel(Form1->Label10, WheelNotch);
         unchanged("wheel up");
     }
     for (int i = 0; i < 32; ++i) {
@@ -883,9 +814,9 @@ void TestWindowTest::redrawsNeverCountAsAnswers()
     QCOMPARE(PageStart, LastPage);
     DragThumb(-432, [&unchanged] { unchanged("dragging the thumb up"); });
     QCOMPARE(PageStart, 1);
-    ChooseFromMenu(Form1->ShowTypes1);
+    QVERIFY(ChooseFromMenu(Form1->ShowTypes1));
     unchanged("Show Types on");
-    ChooseFromMenu(Form1->ShowTypes1);
+    QVERIFY(ChooseFromMenu(Form1->ShowTypes1));
     unchanged("Show Types off");
     QCOMPARE(PageStart, 1);
 
@@ -954,7 +885,7 @@ void TestWindowTest::menuBarHoldsTheTestCommands()
         {"&Help", "About", ""},
     };
     QStringList shown;
-    for (QAction* title : MenuBar()->actions()) {
+    for (QAction* title : Form1->Widget()->findChild<QMenuBar*>()->actions()) {
         QVERIFY(title->menu());
         for (QAction* action : title->menu()->actions()) {
             QVERIFY(action->isEnabled());
@@ -983,7 +914,7 @@ void TestWindowTest::resetReturnsToTheStartPage()
     QFETCH(QString, way);
     ProgramFixture program;
     TypeAccessCode();
-    ChooseFromMenu(Form1->ShowTypes1);
+    QVERIFY(ChooseFromMenu(Form1->ShowTypes1));
     Click(Radio(1, 2));
     GoTo(13);
     Click(Radio(2, 1));
@@ -991,9 +922,9 @@ void TestWindowTest::resetReturnsToTheStartPage()
     Form1->Button3.SetCaption("Back to Results");
 
     if (way == "menu") {
-        ChooseFromMenu(Form1->ResetTest1);
+        QVERIFY(ChooseFromMenu(Form1->ResetTest1));
     } else if (way == "access key") {
-        ChooseByAccessKey(Form1->ResetTest1, Qt::Key_R);
+        QVERIFY(ChooseByAccessKey(Form1->ResetTest1, Qt::Key_R));
     } else {
         Form3->Show();
         QVERIFY(QTest::qWaitForWindowActive(Form3->Widget()));
@@ -1051,7 +982,7 @@ void TestWindowTest::accessCodeRevealsRandomize()
         QCOMPARE(Form1->Button5.Widget()->isVisible(), showsAt != 0 && i + 1 >= showsAt);
     }
     QVERIFY(KeyBuffer.size() <= 7);
-    ChooseFromMenu(Form1->ResetTest1);
+    QVERIFY(ChooseFromMenu(Form1->ResetTest1));
     PressKeys({Qt::Key_R, Qt::Key_2, Qt::Key_Q, Qt::Key_B, Qt::Key_7, Qt::Key_V});
     QCOMPARE(Form1->Button5.Widget()->isVisible(), showsAt != 0);
     QCOMPARE(Form1->Button5.Widget()->geometry(), QRect(384, 40, 75, 25));
@@ -1074,7 +1005,7 @@ void TestWindowTest::randomFillKeepsEachQuestionsLastDraw()
     TypeAccessCode();
     GoTo(12);
     Click(Radio(2, 1));
-    ChooseFromMenu(Form1->ShowTypes1);
+    QVERIFY(ChooseFromMenu(Form1->ShowTypes1));
 
     int sources = 0;
     std::vector<int> draws;
@@ -1146,14 +1077,13 @@ void TestWindowTest::exitEndsTheProgram()
     QVERIFY(!program.Application().Terminated());
 
     if (way == "menu")
-        ChooseFromMenu(Form1->Exit1);
+        QVERIFY(ChooseFromMenu(Form1->Exit1));
     else if (way == "access key")
-        ChooseByAccessKey(Form1->Exit1, Qt::Key_X);
+        QVERIFY(ChooseByAccessKey(Form1->Exit1, Qt::Key_X));
     else if (way == "ctrl+x")
         QTest::keyClick(Focused(), Qt::Key_X, Qt::ControlModifier);
     else
-        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
-            Form1->Widget()->windowHandle());
+        CloseFromTitleBar(*Form1);
 
     QVERIFY(program.Application().Terminated());
     QVERIFY(!Form1->Visible());
@@ -1221,11 +1151,11 @@ void TestWindowTest::pageControlsCarryTooltips()
 
     const std::vector<std::function<void()>> redraws = {
         [] { Click(Form1->Button2); },
-        [] { Wheel(-1, Form1->Label4); },
+        [] { Wheel(Form1->Label4, -WheelNotch); },
         [] { ClickScrollBar(QStyle::SC_ScrollBarAddLine); },
-        [] { ChooseFromMenu(Form1->ShowTypes1); },
+        [] { QVERIFY(ChooseFromMenu(Form1->ShowTypes1)); },
         [] { Click(Form1->Button1); },
-        [] { ChooseFromMenu(Form1->ResetTest1); },
+        [] { QVERIFY(ChooseFromMenu(Form1->ResetTest1)); },
     };
     for (const auto& redraw : redraws) {
         redraw();
@@ -1268,10 +1198,10 @@ void TestWindowTest::unansweredQuestionsAreListed()
 void TestWindowTest::radioButtonsAreNamedForScreenReaders()
 {
     ProgramFixture program;
-    ChooseFromMenu(Form1->ShowTypes1);
+    QVERIFY(ChooseFromMenu(Form1->ShowTypes1));
     for (int page = 1; page <= LastPage; ++page) {
         if (page > 1)
-            Wheel(-1, Form1->Label4);
+            Wheel(Form1->Label4, -WheelNotch);
         std::set<QString> names;
         for (int slot = 1; slot <= 4; ++slot) {
             const Question& q = *Questions[page + slot - 1];

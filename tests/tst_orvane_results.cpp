@@ -104,8 +104,6 @@ void AnswerAllOnTestWindow(int choice)
     Form1->UpdateForm();
 }
 
-void Click(const ui::Control& control) { QTest::mouseClick(control.Widget(), Qt::LeftButton); }
-
 // The active window's focused control, where a key press of the user lands.
 QWidget* KeyTarget(const ui::Form& form)
 {
@@ -178,13 +176,6 @@ const QString AllFirstSummary = QStringLiteral("Orvane Sampler results\n"
                                                "Top type: Type 5, The Investigator\n");
 
 QString ClipboardText() { return QApplication::clipboard()->text(); }
-
-// A right-click as the window system delivers it, over a point of a control.
-void RightClick(QWidget* widget, QPoint pos)
-{
-    QWidget* window = widget->window();
-    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, widget->mapTo(window, pos));
-}
 
 QMenu* WaitForPopupMenu()
 {
@@ -710,10 +701,7 @@ void TestOrvaneResults::everyWayOutReturnsToTheTestWindow()
 
     switch (way) {
     case WayOut::FileClose: Form2->Close1.Action()->trigger(); break;
-    case WayOut::TitleBar:
-        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
-            Form2->Widget()->windowHandle());
-        break;
+    case WayOut::TitleBar: CloseFromTitleBar(*Form2); break;
     case WayOut::Reset: Click(Form2->Button2); break;
     case WayOut::Review: Click(Form2->Button4); break;
     }
@@ -813,22 +801,11 @@ void TestOrvaneResults::testWindowIgnoresInputWhileResultsAreUp()
     QVERIFY(QTest::qWaitForWindowActive(keyWindow->Widget()));
     const bool instructionsOpen = Form3->Visible();
 
-    QWidget* testWindow = Form1->Widget();
     switch (intrusion) {
     case Intrusion::RadioClick: Click(Form1->RadioButton2); break;
     case Intrusion::PageClick: Click(Form1->Button2); break;
-    case Intrusion::Wheel: {
-        const QPoint local = Form1->Panel1.Widget()->mapTo(testWindow, QPoint(100, 100));
-        // Qt 6.4 queues a wheel event from the window system; flushing delivers it here.
-        QWindowSystemInterface::handleWheelEvent(testWindow->windowHandle(), local,
-                                                 testWindow->mapToGlobal(local), QPoint(), QPoint(0, -120));
-        QWindowSystemInterface::flushWindowSystemEvents();
-        break;
-    }
-    case Intrusion::TitleBarClose:
-        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
-            testWindow->windowHandle());
-        break;
+    case Intrusion::Wheel: WheelAt(Form1->Panel1.Widget(), QPoint(100, 100), -WheelNotch); break;
+    case Intrusion::TitleBarClose: CloseFromTitleBar(*Form1); break;
     case Intrusion::CtrlR: QTest::keyClick(KeyTarget(*keyWindow), Qt::Key_R, Qt::ControlModifier); break;
     case Intrusion::CtrlI: QTest::keyClick(KeyTarget(*keyWindow), Qt::Key_I, Qt::ControlModifier); break;
     case Intrusion::CtrlX: QTest::keyClick(KeyTarget(*keyWindow), Qt::Key_X, Qt::ControlModifier); break;
@@ -918,10 +895,7 @@ void TestOrvaneResults::opensCentredThenWhereTheUserLeftIt()
 
     switch (way) {
     case WayOut::FileClose: Form2->Close1.Action()->trigger(); break;
-    case WayOut::TitleBar:
-        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
-            window->windowHandle());
-        break;
+    case WayOut::TitleBar: CloseFromTitleBar(*Form2); break;
     case WayOut::Review: Click(Form2->Button4); break;
     case WayOut::Reset: break;
     }
@@ -1105,7 +1079,7 @@ void TestOrvaneResults::copyScoresByTheUsersCommandsOnly()
         QCOMPARE(menu->actions().size(), 1);
         QAction* item = menu->actions().front();
         QCOMPARE(item->text(), QStringLiteral("Copy Scores"));
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        Click(menu, menu->actionGeometry(item).center());
         QTRY_VERIFY(!menu->isVisible());
     };
     auto ctrlC = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier); };

@@ -86,18 +86,18 @@ void TestOrvaneTypeDescriptions::nextAndPreviousStepThroughAllNineTypes()
     OpenTypeDescriptions();
     QCOMPARE(Shown(), ShowingType(1));
     for (int type = 2; type <= 9; ++type) {
-        ClickButton(Form4->Button2);
+        Click(Form4->Button2);
         QCOMPARE(Shown(), ShowingType(type));
     }
     // The disabled button takes no click.
-    ClickButton(Form4->Button2);
+    Click(Form4->Button2);
     QCOMPARE(Shown(), ShowingType(9));
 
     for (int type = 8; type >= 1; --type) {
-        ClickButton(Form4->Button1);
+        Click(Form4->Button1);
         QCOMPARE(Shown(), ShowingType(type));
     }
-    ClickButton(Form4->Button1);
+    Click(Form4->Button1);
     QCOMPARE(Shown(), ShowingType(1));
 }
 
@@ -123,7 +123,7 @@ void TestOrvaneTypeDescriptions::typesMenuShowsTheChosenType()
     OpenTypeDescriptions();
     QVERIFY(QTest::qWaitForWindowActive(Form4->Widget()));
     for (int type = 1; type < from; ++type)
-        ClickButton(Form4->Button2);
+        Click(Form4->Button2);
     QCOMPARE(Shown(), ShowingType(from));
 
     QVERIFY(ChooseFromMenu(*Form4, "Types", QString("Type &%1").arg(chosen)));
@@ -171,8 +171,8 @@ void TestOrvaneTypeDescriptions::reopeningWhileVisibleActivatesItUnmoved()
     ProgramFixture program;
     OpenTypeDescriptions();
     QVERIFY(QTest::qWaitForWindowActive(Form4->Widget()));
-    ClickButton(Form4->Button2);
-    ClickButton(Form4->Button2);
+    Click(Form4->Button2);
+    Click(Form4->Button2);
     QCOMPARE(Shown(), ShowingType(3));
     // Where the user has put it.
     Form4->SetLeft(111);
@@ -204,17 +204,17 @@ void TestOrvaneTypeDescriptions::browsingHereAndInTheResultsStaysApart()
     // Fully usable while the test window is locked.
     Form4->Widget()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form4->Widget()));
-    ClickButton(Form4->Button2);
+    Click(Form4->Button2);
     QCOMPARE(Shown(), ShowingType(3));
     QVERIFY(ChooseFromMenu(*Form4, "Types", "Type &9"));
     QCOMPARE(Shown(), ShowingType(9));
-    ClickButton(Form4->Button1);
+    Click(Form4->Button1);
     QCOMPARE(Shown(), ShowingType(8));
     QCOMPARE(ResultsType, 5);
     QCOMPARE(static_cast<QLabel*>(Form2->Label31.Widget())->text(), resultsHeading);
 
     // Nor does browsing in the results move this window's type.
-    ClickButton(Form2->Button3);
+    Click(Form2->Button3);
     QCOMPARE(ResultsType, 6);
     QCOMPARE(Shown(), ShowingType(8));
     QCOMPARE(BrowseType, 8);
@@ -257,15 +257,15 @@ void TestOrvaneTypeDescriptions::emDashInADescriptionShowsAsADash()
 void TestOrvaneTypeDescriptions::ctrlRHereResetsTheTest()
 {
     ProgramFixture program;
-    QTest::mouseClick(Form1->RadioButton1.Widget(), Qt::LeftButton, {}, QPoint(8, 8));
-    ClickButton(Form1->Button2);
-    QTest::mouseClick(Form1->RadioButton4.Widget(), Qt::LeftButton, {}, QPoint(8, 8));
+    Click(Form1->RadioButton1.Widget(), QPoint(8, 8));
+    Click(Form1->Button2);
+    Click(Form1->RadioButton4.Widget(), QPoint(8, 8));
     QCOMPARE(AnsweredCount, 2);
     QCOMPARE(PageStart, 5);
 
     OpenTypeDescriptions();
     QVERIFY(QTest::qWaitForWindowActive(Form4->Widget()));
-    ClickButton(Form4->Button2);
+    Click(Form4->Button2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(AnsweredCount, 0);
     QCOMPARE(PageStart, 1);

@@ -133,7 +133,7 @@ void OpenAndClickIntoText(int number)
     Run(CommandOf(number));
     QVERIFY(QTest::qWaitForWindowActive(TextWindow(number)->Widget()));
     QTextEdit* memo = MemoOf(number);
-    QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(40, 8));
+    Click(memo->viewport(), QPoint(40, 8));
     QTRY_COMPARE(QApplication::focusWidget(), memo);
 }
 } // namespace
@@ -253,7 +253,7 @@ void TestReferenceWindows::differentWaysFromTheResultsStandsBesideThem()
     QVERIFY(ScoreAllFirstStatements());
     QVERIFY(QTest::qWaitForWindowActive(Form2->Widget()));
     MoveTo(*Form2, {3, 33});
-    ClickButton(Form2->Button5);
+    Click(Form2->Button5);
     QVERIFY(Form6->Visible());
     QVERIFY(QTest::qWaitForWindowActive(Form6->Widget()));
     QCOMPARE(Corner(*Form6), QPoint(23, 53));
@@ -262,13 +262,13 @@ void TestReferenceWindows::differentWaysFromTheResultsStandsBesideThem()
     // Open already and moved by the user: the button only brings it to the front.
     MoveTo(*Form6, {300, 310});
     QVERIFY(Activate(*Form2));
-    ClickButton(Form2->Button5);
+    Click(Form2->Button5);
     QTRY_VERIFY(Form6->Active());
     QCOMPARE(Corner(*Form6), QPoint(300, 310));
 
     // Closed and opened again, it stands beside the results window afresh.
     CloseFromTitleBar(*Form6);
-    ClickButton(Form2->Button5);
+    Click(Form2->Button5);
     QVERIFY(Form6->Visible());
     QCOMPARE(Corner(*Form6), QPoint(23, 53));
     QVERIFY(!Form1->Enabled());
@@ -301,7 +301,7 @@ void TestReferenceWindows::aboutHidesAndComesBackUnchanged()
     MoveTo(*Form5, {140, 120});
 
     if (way == "click")
-        ClickButton(Form5->Button1);
+        Click(Form5->Button1);
     else if (way == "title bar")
         CloseFromTitleBar(*Form5);
     else
@@ -387,7 +387,7 @@ void TestReferenceWindows::ctrlIFromTheAboutWindow()
     QCOMPARE(Form3->Visible(), !resultsUp);
     if (resultsUp) {
         // The about window itself stays usable meanwhile.
-        ClickButton(Form5->Button1);
+        Click(Form5->Button1);
         QVERIFY(!Form5->Visible());
         QVERIFY(Form2->Visible());
     }

@@ -1,7 +1,7 @@
 // The program in the languages it speaks: which language the desktop's settings choose, translations
 // that are complete and keep their sources' placeholders, and the whole program in each language, with
 // no English left and every text fitting where the English fits.
-#include "Driving.h"
+#include "ProgramFixture.h"
 #include "ui/Translation.h"
 
 #include <QAbstractButton>
@@ -149,7 +149,7 @@ void ShowEverything()
 {
     QVERIFY(ScoreAllFirstStatements());
     Form4->Show();
-    ClickButton(Form4->Button2);
+    Click(Form4->Button2);
     Form3->Show();
     Form5->Show();
     Form6->Show();

@@ -1,5 +1,6 @@
 // The window layer on its own: small windows built here from ui::Form, driven with real Qt events
 // (mouse and keys through QTest, wheel and title-bar close through the window system interface).
+#include "Driving.h"
 #include "ui/Application.h"
 #include "ui/Clipboard.h"
 #include "ui/Desktop.h"
@@ -219,68 +220,6 @@ std::unique_ptr<ui::Application> NewApplication(RecordingDesktop*& desktop)
 {
     form->Show();
     return QTest::qWaitForWindowActive(form->Widget());
-}
-
-// Mouse events that travel through the window system, as the user's do.
-QPoint InWindow(const QWidget* widget, QPoint pos) { return widget->mapTo(widget->window(), pos); }
-
-void Click(QWidget* widget, QPoint pos)
-{
-    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {}, InWindow(widget, pos));
-}
-void Click(QWidget* widget) { Click(widget, widget->rect().center()); }
-void Press(QWidget* widget, QPoint pos)
-{
-    QTest::mousePress(widget->window()->windowHandle(), Qt::LeftButton, {}, InWindow(widget, pos));
-}
-void Move(QWidget* widget, QPoint pos)
-{
-    QTest::mouseMove(widget->window()->windowHandle(), InWindow(widget, pos));
-}
-void Release(QWidget* widget, QPoint pos)
-{
-    QTest::mouseRelease(widget->window()->windowHandle(), Qt::LeftButton, {}, InWindow(widget, pos));
-}
-
-void Wheel(QWidget* over, int delta)
-{
-    QWidget* window = over->window();
-    const QPoint local = InWindow(over, over->rect().center());
-    // Qt 6.4 queues wheel events from the window system; the flush delivers them at once.
-    QWindowSystemInterface::handleWheelEvent(window->windowHandle(), local, window->mapToGlobal(local),
-                                             QPoint(), QPoint(0, delta));
-    QWindowSystemInterface::flushWindowSystemEvents();
-}
-
-void CloseFromTitleBar(ui::Form* form)
-{
-    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
-        form->Widget()->windowHandle());
-}
-
-// A key as the user types it: it goes to the focused control of the active window.
-void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget* target = QApplication::focusWidget();
-    if (!target)
-        target = QApplication::activeWindow();
-    QTest::keyClick(target, key, modifiers);
-}
-
-QRect ScrollBarPart(QScrollBar* bar, QStyle::SubControl part)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
 }
 
 QPoint RadioClickPoint(QWidget* radio)
@@ -579,7 +518,7 @@ void WindowLayerTest::runShowsTheMainWindowAndEndsWhenItCloses()
         terminatedInLoop = application->Terminated();
         other->Show();
         if (fromTitleBar)
-            CloseFromTitleBar(main);
+            CloseFromTitleBar(*main);
         else
             main->Close();
     });
@@ -715,7 +654,7 @@ void WindowLayerTest::closeRunsFormCloseFirst()
     ProbeForm* form = main ? mainForm : otherForm;
 
     if (fromTitleBar)
-        CloseFromTitleBar(form);
+        CloseFromTitleBar(*form);
     else
         form->Close();
     QCOMPARE(form->Closes, 1);
@@ -742,7 +681,7 @@ void WindowLayerTest::closedFormIsHiddenWithItsContentAndPosition()
     other->SetTop(45);
     const QPointer<QWidget> window = other->Widget();
 
-    CloseFromTitleBar(other);
+    CloseFromTitleBar(*other);
     QVERIFY(!other->Visible());
     QVERIFY(!window.isNull());
     QCOMPARE(other->Left(), 123);
@@ -900,7 +839,7 @@ void WindowLayerTest::windowPlacedBeforeItsFrameIsKnownIsPlacedAgainOnceAnnounce
     desktop->FrameKnown = true;
     desktop->Announce(*form->Widget());
     QCOMPARE(form->Widget()->geometry().topLeft(), corner + QPoint(4, 24));
-    QCOMPARE(QPoint(form->Left(), form->Top()), corner);
+    QCOMPARE(Corner(*form), corner);
 
     form->Widget()->move(31, 57);
     const QRect moved = form->Widget()->geometry();
@@ -948,7 +887,7 @@ void WindowLayerTest::disabledFormTakesNoInputAndStaysVisible()
     QTest::keyClick(button.Widget(), Qt::Key_X, Qt::ControlModifier);
     Wheel(button.Widget(), 120);
     Wheel(bar.Widget(), -120);
-    CloseFromTitleBar(form);
+    CloseFromTitleBar(*form);
     QCOMPARE(clicks, 0);
     QCOMPARE(exits, 0);
     QVERIFY(form->Keys.empty());
@@ -2375,7 +2314,7 @@ void WindowLayerTest::popupMenuOpensWhereNoControlHasItsOwn()
     case PopupPlace::Button: over = button.Widget(), pos = QPoint(5, 5); break;
     case PopupPlace::Memo: over = memo.Widget(), pos = QPoint(20, 20); break;
     }
-    QTest::mouseClick(form->Widget()->windowHandle(), Qt::RightButton, {}, InWindow(over, pos));
+    RightClick(over, pos);
     QMenu* shown = nullptr;
     QVERIFY(QTest::qWaitFor(
         [&shown] { return (shown = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
