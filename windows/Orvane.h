@@ -14,6 +14,11 @@
 // Events nest: checking a radio button from code runs its click handler at once, and moving the
 // scroll bar from code runs ScrollBar1Change, which redraws again. The click handlers save only
 // when the stored answer differs, so a redraw never counts as an answer.
+// Below the windows, the window layer (ui/) makes each form a Qt window. Its general code asks a
+// small desktop interface (ui/Desktop.h) the few things X11, Wayland and the offscreen platform
+// answer differently: how a window stands when shown, the lock, the frame, who draws title bars,
+// the digit of a main-row key, the session bus. ui/platform answers them, one desktop for each
+// platform, chosen once at start-up.
 #pragma once
 
 #include "model/QuestionBase.h"
