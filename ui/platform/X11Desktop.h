@@ -1,6 +1,9 @@
 // The desktop of an X11 session: what the program tells the window manager beyond what Qt says
 // (the one task-bar entry, the window a locked one stands under, the functions a locked window
 // withdraws) and what it asks of it (the frame a window will have, before it is first shown).
+// The frame is asked for as each window is made and heard of when the window manager sets it; one
+// that takes no such requests tells the frame only once it has mapped the window, which the layer
+// then places again. How and when a window is mapped is this desktop's own affair (Show).
 #pragma once
 
 #include "ui/Desktop.h"
