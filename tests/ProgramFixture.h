@@ -18,6 +18,14 @@
 
 #include <memory>
 
+// The six windows by their number in the start-up order: 1 the test window, 2 the results, 3 the
+// instructions, 4 the type descriptions, 5 the about window, 6 "Different Ways".
+inline ui::Form* FormNumber(int n)
+{
+    ui::Form* forms[] = {Form1, Form2, Form3, Form4, Form5, Form6};
+    return forms[n - 1];
+}
+
 class ProgramFixture {
 public:
     // show: whether to show the test window, as running the application does first.

@@ -75,12 +75,6 @@ struct StreamOptions {
     bool Trace = false;
 };
 
-ui::Form* FormNumber(int n)
-{
-    ui::Form* forms[] = {Form1, Form2, Form3, Form4, Form5, Form6};
-    return forms[n - 1];
-}
-
 std::string FormName(int n) { return "Form" + std::to_string(n); }
 
 // What the user sees of the program between two events, enough to judge what an event changed.

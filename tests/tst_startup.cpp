@@ -20,11 +20,6 @@ private slots:
 };
 
 namespace {
-ui::Form* FormNumber(int n)
-{
-    ui::Form* forms[] = {Form1, Form2, Form3, Form4, Form5, Form6};
-    return forms[n - 1];
-}
 } // namespace
 
 void TestStartup::everyWindowHasItsCaptionSizeAndTitleBar_data()

@@ -137,12 +137,6 @@ private:
     std::unique_ptr<ProgramFixture> program_;
 };
 
-ui::Form* FormNumber(int n)
-{
-    ui::Form* forms[] = {Form1, Form2, Form3, Form4, Form5, Form6};
-    return forms[n - 1];
-}
-
 // Brings every text of the program out: the results scored, the type descriptions browsed once,
 // every window shown.
 void ShowEverything()
