@@ -1,6 +1,7 @@
 // The window layer on its own: small windows built here from ui::Form, driven with real Qt events
 // (mouse and keys through QTest, wheel and title-bar close through the window system interface).
 #include "Driving.h"
+#include "ui/Announcer.h"
 #include "ui/Application.h"
 #include "ui/Clipboard.h"
 #include "ui/Desktop.h"
@@ -9,6 +10,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
@@ -35,6 +37,9 @@
 #include <QToolTip>
 #include <QWindow>
 #include <QtTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -445,6 +450,7 @@ private slots:
     void everyCharacterRoundTrips();
     // Screen readers and the keyboard.
     void controlsTellScreenReadersWhatTheyAre();
+    void sayReachesScreenReadersAsNotifications();
     void windowKeys_data();
     void windowKeys();
     void focusIsPlainToSee_data();
@@ -2671,6 +2677,107 @@ void WindowLayerTest::controlsTellScreenReadersWhatTheyAre()
     QVERIFY(!item->state().checked);
     check.SetChecked(true);
     QVERIFY(item->state().checked);
+}
+
+// What a screen reader hears of Qt's accessibility events while a test runs: the notifications
+// shown, in order, with the object that showed each and when.
+class HeardNotifications {
+public:
+    struct Heard {
+        QString Text;
+        QObject* Source;
+        qint64 At;
+    };
+
+    HeardNotifications()
+    {
+        clock_.start();
+        current_ = this;
+        previous_ = QAccessible::installUpdateHandler(&HeardNotifications::Hear);
+        // As a screen reader's arrival switches it on.
+        Accessibility()->setActive(true);
+    }
+    ~HeardNotifications()
+    {
+        Accessibility()->setActive(false);
+        QAccessible::installUpdateHandler(previous_);
+        current_ = nullptr;
+    }
+    HeardNotifications(const HeardNotifications&) = delete;
+    HeardNotifications& operator=(const HeardNotifications&) = delete;
+
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const Heard& heard : heard_)
+            texts << heard.Text;
+        return texts;
+    }
+    const std::vector<Heard>& All() const { return heard_; }
+
+private:
+    static QPlatformAccessibility* Accessibility()
+    {
+        return QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+
+    static void Hear(QAccessibleEvent* event)
+    {
+        QAccessibleInterface* source = event->accessibleInterface();
+        if (current_ && event->type() == QAccessible::ObjectShow && source &&
+            source->role() == QAccessible::Notification)
+            current_->heard_.push_back({source->text(QAccessible::Name), event->object(), current_->clock_.elapsed()});
+    }
+
+    static inline HeardNotifications* current_ = nullptr;
+    QAccessible::UpdateHandler previous_ = nullptr;
+    QElapsedTimer clock_;
+    std::vector<Heard> heard_;
+};
+
+// A window asks for words to be said; a screen reader is shown them as notifications, after the
+// event being handled, each once, without the focus moving. Two notifications of one object come
+// far enough apart for the screen reader to read each object's text before it changes; a window
+// out of sight says nothing.
+void WindowLayerTest::sayReachesScreenReadersAsNotifications()
+{
+    auto application = NewApplication();
+    ProbeForm* form = Create(*application, "Speaking");
+    ProbeForm* hidden = Create(*application, "Hidden");
+    ui::Button button(form->Client(), {10, 10, 100, 25}, TestFont, "Focused");
+    QVERIFY(ShowActive(form));
+    QTRY_VERIFY(button.Focused());
+    HeardNotifications heard;
+
+    form->Say("Questions 5 to 8 of 36");
+    form->Say("Questions 5 to 8 of 36");
+    form->Say("Answered 1 of 36");
+    form->Say("");
+    hidden->Say("Never heard");
+    QVERIFY(heard.All().empty());
+    QTRY_COMPARE(heard.Texts(), (QStringList{"Questions 5 to 8 of 36", "Answered 1 of 36"}));
+
+    // More at once than there are voices: the last waits for the first voice's turn.
+    QStringList burst;
+    for (std::size_t i = 0; i < ui::Announcer::VoiceCount; ++i)
+        burst << QStringLiteral("Burst %1").arg(i);
+    for (const QString& text : burst)
+        form->Say(text.toStdString());
+    QTRY_COMPARE_WITH_TIMEOUT(heard.Texts().mid(2), burst, 3 * ui::Announcer::TurnMilliseconds);
+    QTest::qWait(ui::Announcer::TurnMilliseconds);
+    QCOMPARE(heard.Texts().size(), burst.size() + 2);
+
+    std::map<QObject*, qint64> last;
+    for (const auto& one : heard.All()) {
+        QVERIFY(one.Source && one.Source->parent() == form->Widget());
+        QVERIFY(!static_cast<QWidget*>(one.Source)->isVisible());
+        if (last.count(one.Source))
+            QVERIFY2(one.At - last[one.Source] >= ui::Announcer::TurnMilliseconds - 10,
+                     qPrintable(QStringLiteral("one object spoke twice within %1 ms").arg(one.At - last[one.Source])));
+        last[one.Source] = one.At;
+    }
+    QCOMPARE(last.size(), ui::Announcer::VoiceCount);
+    QVERIFY(button.Focused());
 }
 
 void WindowLayerTest::windowKeys_data()

@@ -238,6 +238,16 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
         <source>Back to Results</source>
         <translation>Zur Auswertung</translation>
     </message>
+    <message>
+        <source>Questions %1 to %2 of %3</source>
+        <extracomment>Said to a screen reader&apos;s user at a page step, as in &quot;Questions 5 to 8 of 36&quot;.</extracomment>
+        <translation>Fragen %1 bis %2 von %3</translation>
+    </message>
+    <message>
+        <source>All questions answered. %1 is available.</source>
+        <extracomment>Said to a screen reader&apos;s user when the last question is answered; %1 is the button&apos;s caption.</extracomment>
+        <translation>Alle Fragen beantwortet. Die Schaltfläche „%1“ ist jetzt verfügbar.</translation>
+    </message>
 </context>
 <context>
     <name>Orvane_About</name>

@@ -239,6 +239,16 @@ ellos es el suyo.</translation>
         <source>Back to Results</source>
         <translation>Ver resultados</translation>
     </message>
+    <message>
+        <source>Questions %1 to %2 of %3</source>
+        <extracomment>Said to a screen reader&apos;s user at a page step, as in &quot;Questions 5 to 8 of 36&quot;.</extracomment>
+        <translation>Preguntas %1 a %2 de %3</translation>
+    </message>
+    <message>
+        <source>All questions answered. %1 is available.</source>
+        <extracomment>Said to a screen reader&apos;s user when the last question is answered; %1 is the button&apos;s caption.</extracomment>
+        <translation>Todas las preguntas respondidas. El botón «%1» ya está disponible.</translation>
+    </message>
 </context>
 <context>
     <name>Orvane_About</name>

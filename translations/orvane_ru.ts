@@ -237,6 +237,16 @@ you confirm which of them is yours.</source>
         <source>Back to Results</source>
         <translation>К результатам</translation>
     </message>
+    <message>
+        <source>Questions %1 to %2 of %3</source>
+        <extracomment>Said to a screen reader&apos;s user at a page step, as in &quot;Questions 5 to 8 of 36&quot;.</extracomment>
+        <translation>Вопросы с %1 по %2 из %3</translation>
+    </message>
+    <message>
+        <source>All questions answered. %1 is available.</source>
+        <extracomment>Said to a screen reader&apos;s user when the last question is answered; %1 is the button&apos;s caption.</extracomment>
+        <translation>Ответы на все вопросы даны. Кнопка «%1» доступна.</translation>
+    </message>
 </context>
 <context>
     <name>Orvane_About</name>

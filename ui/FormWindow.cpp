@@ -2,6 +2,7 @@
 #include "ui/FormWindow.h"
 
 #include "ui/AccessibleControls.h"
+#include "ui/Announcer.h"
 #include "ui/Desktop.h"
 #include "ui/Keys.h"
 #include "ui/Text.h"
@@ -70,6 +71,7 @@ FormWindow::FormWindow(const FormDesign& design, Desktop& desktop, FormHandlers 
 
     setWindowTitle(ToQString(design.Caption));
     setAttribute(Qt::WA_QuitOnClose, false);
+    announcer_ = new Announcer(*this);
     // Fixed in size before the desktop first sees the window: a window manager frames a window it
     // may not resize differently (openbox leaves off the grip along the bottom).
     layout->activate();
@@ -112,6 +114,8 @@ void FormWindow::SetFirstFocus(QWidget* control)
 }
 
 void FormWindow::SetNotOpenedOn(QWidget* control) { notOpenedOn_.emplace_back(control); }
+
+void FormWindow::Say(const QString& text) { announcer_->Say(text); }
 
 // A window shown while another window of the program is locked stands over it until the lock
 // ends: its transient child, kept above it by the window manager. The first one, the window that

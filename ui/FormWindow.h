@@ -18,6 +18,7 @@ class QMenuBar;
 
 namespace ui {
 
+class Announcer;
 class Desktop;
 class TitleBar;
 
@@ -45,6 +46,8 @@ public:
     void SetWheelEvents(bool on) { wheelEvents_ = on; }
     void SetFirstFocus(QWidget* control);
     void SetNotOpenedOn(QWidget* control);
+    // Has a screen reader say TEXT without moving the focus (ui/Announcer.h).
+    void Say(const QString& text);
 
     // Shows the hidden window: places it, runs the form's show handler, shows it where it
     // stands (over a locked window, should one be showing) and activates it.
@@ -86,6 +89,7 @@ private:
     QMenuBar* menuBar_ = nullptr;
     QWidget* client_ = nullptr;
     QMenu* popupMenu_ = nullptr;
+    Announcer* announcer_ = nullptr;
     bool keyPreview_ = false;
     bool closeOnEscape_ = false;
     bool wheelEvents_ = false;

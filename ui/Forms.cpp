@@ -74,4 +74,6 @@ int Form::ClientHeight() const { return window_->Client()->height(); }
 std::string Form::Caption() const { return FromQString(window_->windowTitle()); }
 void Form::SetCaption(std::string_view caption) { window_->setWindowTitle(ToQString(caption)); }
 
+void Form::Say(std::string_view text) { window_->Say(ToQString(text)); }
+
 } // namespace ui

@@ -71,6 +71,11 @@ public:
     std::string Caption() const;
     void SetCaption(std::string_view caption);
 
+    // Has a screen reader say TEXT, once, without moving the focus: for a change the user sees
+    // happen where the focus is not, such as a new page or a new count. Said shortly after the
+    // event being handled, and only while the window is showing.
+    void Say(std::string_view text);
+
     Container& Client() { return client_; }
     QWidget* Widget() const;
 

@@ -12,7 +12,6 @@
 #include "windows/Wording.h"
 
 #include <chrono>
-#include <initializer_list>
 #include <random>
 
 TForm1* Form1 = nullptr;
@@ -202,7 +201,12 @@ void ResetTestWindowState()
 void TForm1::FormCreate()
 {
     ResetTestWindowState();
+    // The window opens on the first page with nothing answered: nothing has changed yet.
+    quiet_ = true;
     UpdateForm();
+    quiet_ = false;
+    saidPage_ = Label2.Caption();
+    saidCount_ = AnsweredCount;
 }
 
 void TForm1::UpdateForm()
@@ -285,13 +289,31 @@ void TForm1::UpdateQAnswered()
         unanswered.empty() ? "" : ui::Format(ui::Translate("Orvane", "Unanswered: %1"), unanswered);
     Label3.SetHint(hint);
     Button3.SetHint(hint);
-    // The page and the count reach a screen reader as the description of whichever control has
-    // the focus, spoken again when a page step or an answer changes it.
-    const std::string progress = Label2.Caption() + ", " + Label3.Caption();
-    for (ui::Control* control : std::initializer_list<ui::Control*>{
-             &RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4, &RadioButton5, &RadioButton6,
-             &RadioButton7, &RadioButton8, &Button1, &Button2, &Button3, &ScrollBar1, &Button5})
-        control->SetAccessibleDescription(progress);
+    SayChanges();
+}
+
+// A screen reader's user hears what a sighted user sees change: the new page after any page step,
+// the count after an answer, the Score button once it can be pressed. Each is said once, when it
+// changes, not again by the redraws that follow.
+void TForm1::SayChanges()
+{
+    if (quiet_)
+        return;
+    const std::string page = Label2.Caption();
+    if (page != saidPage_) {
+        saidPage_ = page;
+        //: Said to a screen reader's user at a page step, as in "Questions 5 to 8 of 36".
+        Say(ui::Format(ui::Translate("Orvane", "Questions %1 to %2 of %3"), PageStart, PageStart + 3,
+                       QuestionCount));
+    }
+    if (AnsweredCount != saidCount_) {
+        const bool completed = AnsweredCount == QuestionCount && saidCount_ != QuestionCount;
+        saidCount_ = AnsweredCount;
+        Say(Label3.Caption());
+        if (completed)
+            //: Said to a screen reader's user when the last question is answered; %1 is the button's caption.
+            Say(ui::Format(ui::Translate("Orvane", "All questions answered. %1 is available."), Button3.Caption()));
+    }
 }
 
 void TForm1::SaveAnswers()
@@ -389,14 +411,17 @@ void TForm1::FormKeyDown(unsigned short& Key, ui::ShiftState)
 
 void TForm1::Button5Click()
 {
+    // Page by page, one question on at a time, as a user paging with the scroll bar would answer
+    // each page at random, a later page's choice replacing an earlier one; only the last page is
+    // drawn. Drawing every page on the way would send a screen reader hundreds of changes at once,
+    // and it would drop them, what the fill ends on among them.
     const RandomBits draw = RandomFillSource();
     for (int p = 1; p <= LastPageStart; ++p) {
-        PageStart = p;
-        UpdateForm();
         for (int k = 1; k <= 4; ++k)
-            Slot(k).Radio(draw() == 1 ? 1 : 2).SetChecked(true);
-        SaveAnswers();
+            Questions[p + k - 1]->SetAnswer(draw() == 1 ? 1 : 2);
     }
+    PageStart = LastPageStart;
+    SetScoreCaption(ScoreCaption::ScoreTest);
     UpdateForm();
 }
 

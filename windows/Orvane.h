@@ -108,9 +108,15 @@ private:
     void CreateMenu();
     void CreatePage();
     void CreateButtons();
+    void SayChanges();
     // The click handlers of one slot's two radio buttons share this: save only on a change.
     void RadioClick(int slot, int choice);
     void ClickStatement(int slot, int choice);
+
+    // The page and the count as a screen reader's user last heard them.
+    std::string saidPage_;
+    int saidCount_ = -1;
+    bool quiet_ = false;
 };
 
 extern TForm1* Form1;

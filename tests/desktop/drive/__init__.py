@@ -8,6 +8,7 @@
                 Wayland), and its end
     accessible  accessibility switched on as a screen reader does; the program's objects by role
                 and name, and the events a screen reader hears
+    orca        the Orca screen reader on that desktop, and what it speaks
     screen      where a control stands on the screen, on X11 or Wayland, and a click on it;
                 a menu's item chosen
     sampler     what every suite knows of the program: its windows' titles, the access code, the

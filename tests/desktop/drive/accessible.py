@@ -21,6 +21,7 @@ HEARD = (
     "object:property-change:accessible-name",
     "object:value-changed",
     "object:property-change:accessible-value",  # how Qt tells a scroll bar's new position
+    "object:state-changed:showing",  # a notification shown: what the program has a screen reader say
 )
 
 
@@ -121,6 +122,10 @@ class Reader:
                 text = event.source.description
             elif kind.endswith("accessible-name"):
                 text = event.source.name
+            elif kind.startswith("object:state-changed:showing"):
+                if not event.detail1 or event.source.getRole() != pyatspi.ROLE_NOTIFICATION:
+                    return
+                text = event.source.name
             else:
                 text = str(event.source.queryValue().currentValue)
         except Exception:
@@ -169,6 +174,16 @@ class Reader:
         return self.until(lambda: self.heard_since(mark, kind, source_name, text),
                           lambda: f'no {kind} from "{source_name}" with "{text}"; heard: ' +
                           "; ".join(f"{e.kind} {describe(e.source)} = {e.text!r}" for e in self.heard[mark:][-8:]))
+
+    def said(self, mark, text):
+        """The notification whose text holds TEXT, shown after MARK: what the program had a screen
+        reader say."""
+        def found():
+            return next((e for e in self.heard[mark:] if e.kind.startswith("object:state-changed:showing")
+                         and text in e.text), None)
+        return self.until(found, lambda: f'the program did not have "{text}" said; it said: ' +
+                          "; ".join(repr(e.text) for e in self.heard[mark:]
+                                    if e.kind.startswith("object:state-changed:showing")))
 
     def focus_name(self):
         return self.focus.name if self.focus is not None else None

@@ -1,0 +1,63 @@
+// A window's voice, over notifications that are shown without being seen.
+#include "ui/Announcer.h"
+
+#include "ui/AccessibleControls.h"
+#include "ui/ControlWidgets.h"
+
+#include <QAccessible>
+
+namespace ui {
+
+Announcer::Announcer(QWidget& window) : QObject(&window), window_(window)
+{
+    for (QLabel*& voice : voices_) {
+        // The window layer's own label, so that the accessibility factory answers for it from
+        // its very first event.
+        voice = new LabelWidget(&window);
+        SetAccessibleRole(voice, QAccessible::Notification);
+        voice->setFocusPolicy(Qt::NoFocus);
+        voice->hide();
+    }
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, [this] { SpeakPending(); });
+}
+
+void Announcer::Say(const QString& text)
+{
+    if (text.isEmpty() || pending_.contains(text))
+        return;
+    pending_.append(text);
+    if (!timer_.isActive())
+        timer_.start(0);
+}
+
+void Announcer::SpeakPending()
+{
+    while (!pending_.isEmpty()) {
+        if (!window_.isVisible()) {
+            pending_.clear();
+            return;
+        }
+        // The voice that has rested longest, if it has rested long enough.
+        std::size_t voice = 0;
+        qint64 rested = -1;
+        for (std::size_t i = 0; i < voices_.size(); ++i) {
+            const qint64 since = lastSpoke_[i].isValid() ? lastSpoke_[i].elapsed() : TurnMilliseconds;
+            if (since > rested) {
+                rested = since;
+                voice = i;
+            }
+        }
+        if (rested < TurnMilliseconds) {
+            timer_.start(static_cast<int>(TurnMilliseconds - rested));
+            return;
+        }
+        QLabel* label = voices_[voice];
+        label->setText(pending_.takeFirst());
+        QAccessibleEvent shown(label, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+        lastSpoke_[voice].start();
+    }
+}
+
+} // namespace ui
