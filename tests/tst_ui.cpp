@@ -2769,7 +2769,7 @@ void WindowLayerTest::sayReachesScreenReadersAsNotifications()
 
     std::map<QObject*, qint64> last;
     for (const auto& one : heard.All()) {
-        QVERIFY(one.Source && one.Source->parent() == form->Widget());
+        QVERIFY(one.Source && static_cast<QWidget*>(one.Source)->window() == form->Widget());
         QVERIFY(!static_cast<QWidget*>(one.Source)->isVisible());
         if (last.count(one.Source))
             QVERIFY2(one.At - last[one.Source] >= ui::Announcer::TurnMilliseconds - 10,

@@ -247,7 +247,7 @@ est le vôtre.</translation>
     <message>
         <source>All questions answered. %1 is available.</source>
         <extracomment>Said to a screen reader&apos;s user when the last question is answered; %1 is the button&apos;s caption.</extracomment>
-        <translation>Toutes les questions ont une réponse. Le bouton « %1 » est disponible.</translation>
+        <translation>Toutes les questions ont une réponse. Le bouton «&#xa0;%1&#xa0;» est disponible.</translation>
     </message>
 </context>
 <context>

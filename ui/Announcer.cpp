@@ -8,12 +8,12 @@
 
 namespace ui {
 
-Announcer::Announcer(QWidget& window) : QObject(&window), window_(window)
+Announcer::Announcer(QWidget& holder) : QObject(&holder), holder_(holder)
 {
     for (QLabel*& voice : voices_) {
         // The window layer's own label, so that the accessibility factory answers for it from
         // its very first event.
-        voice = new LabelWidget(&window);
+        voice = new LabelWidget(&holder);
         SetAccessibleRole(voice, QAccessible::Notification);
         voice->setFocusPolicy(Qt::NoFocus);
         voice->hide();
@@ -34,7 +34,7 @@ void Announcer::Say(const QString& text)
 void Announcer::SpeakPending()
 {
     while (!pending_.isEmpty()) {
-        if (!window_.isVisible()) {
+        if (!holder_.isVisible()) {
             pending_.clear();
             return;
         }

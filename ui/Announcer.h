@@ -26,7 +26,8 @@ namespace ui {
 // just changed much; an object keeps its text for that while before it speaks again.
 class Announcer : public QObject {
 public:
-    explicit Announcer(QWidget& window);
+    // The objects that speak are hidden children of HOLDER, which stands in the window.
+    explicit Announcer(QWidget& holder);
 
     // TEXT is said once the event being handled is over, after what was asked before it; the same
     // text asked twice before then is said once. A window out of sight by then says nothing.
@@ -39,7 +40,7 @@ public:
 private:
     void SpeakPending();
 
-    QWidget& window_;
+    QWidget& holder_;
     std::array<QLabel*, VoiceCount> voices_{};
     std::array<QElapsedTimer, VoiceCount> lastSpoke_;
     QStringList pending_;

@@ -71,7 +71,8 @@ FormWindow::FormWindow(const FormDesign& design, Desktop& desktop, FormHandlers 
 
     setWindowTitle(ToQString(design.Caption));
     setAttribute(Qt::WA_QuitOnClose, false);
-    announcer_ = new Announcer(*this);
+    // The voice stands in the client area, out of sight, beside the window's controls.
+    announcer_ = new Announcer(*client_);
     // Fixed in size before the desktop first sees the window: a window manager frames a window it
     // may not resize differently (openbox leaves off the grip along the bottom).
     layout->activate();
