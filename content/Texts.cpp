@@ -26,12 +26,13 @@ const std::array<QuestionText, 36> QuestionTexts{{
          "loyal to my friends through thick and thin, and always alert to what could go wrong for them.")},
     // 2: The Challenger, The Peacemaker
      //: Opens question 2, whose two sentences read: "When I have disagreed with someone, I have usually said
-     //: plainly what I thought—people have known where they stood with me." and "When I have disagreed with
-     //: someone, I have usually let it go for the sake of peace, even when I was fairly sure I was right."
+     //: plainly what I thought—people have always known where they stood with me." and "When I have
+     //: disagreed with someone, I have usually let it go for the sake of peace, even when I was fairly sure I
+     //: was right."
     {QT_TRANSLATE_NOOP3("Questions", "When I have disagreed with someone, I have usually", "question 2"),
      //: Ends question 2, after "When I have disagreed with someone, I have usually".
      QT_TRANSLATE_NOOP("Questions",
-         "said plainly what I thought—people have known where they stood with me."),
+         "said plainly what I thought—people have always known where they stood with me."),
      //: Ends question 2, after "When I have disagreed with someone, I have usually".
      QT_TRANSLATE_NOOP("Questions",
          "let it go for the sake of peace, even when I was fairly sure I was right.")},
@@ -139,13 +140,14 @@ const std::array<QuestionText, 36> QuestionTexts{{
     // 13: The Helper, The Achiever
      //: Opens question 13, whose two sentences read: "What has driven me most is the wish to help, and to
      //: hear someone say, "I couldn't have managed without you."" and "What has driven me most is the wish to
-     //: succeed and to show what I am capable of."
+     //: succeed and to be known as someone who gets things done."
     {QT_TRANSLATE_NOOP3("Questions", "What has driven me most is", "question 13"),
      //: Ends question 13, after "What has driven me most is".
      QT_TRANSLATE_NOOP("Questions",
          "the wish to help, and to hear someone say, \"I couldn't have managed without you.\""),
      //: Ends question 13, after "What has driven me most is".
-     QT_TRANSLATE_NOOP("Questions", "the wish to succeed and to show what I am capable of.")},
+     QT_TRANSLATE_NOOP("Questions",
+         "the wish to succeed and to be known as someone who gets things done.")},
     // 14: The Individualist, The Enthusiast
      //: Opens question 14, whose two sentences read: "When life has disappointed me, I have let myself feel
      //: it fully, and come out of it knowing myself better." and "When life has disappointed me, I have
@@ -207,12 +209,13 @@ const std::array<QuestionText, 36> QuestionTexts{{
     // 20: The Helper, The Reformer
      //: Opens question 20, whose two sentences read: "I have felt best about myself when I have helped
      //: someone who needed me and known I had made a real difference." and "I have felt best about myself
-     //: when I have done a job exactly right, down to the last detail."
+     //: when I have done the right thing, even when no one else would ever have known."
     {QT_TRANSLATE_NOOP3("Questions", "I have felt best about myself when I have", "question 20"),
      //: Ends question 20, after "I have felt best about myself when I have".
      QT_TRANSLATE_NOOP("Questions", "helped someone who needed me and known I had made a real difference."),
      //: Ends question 20, after "I have felt best about myself when I have".
-     QT_TRANSLATE_NOOP("Questions", "done a job exactly right, down to the last detail.")},
+     QT_TRANSLATE_NOOP("Questions",
+         "done the right thing, even when no one else would ever have known.")},
     // 21: The Challenger, The Achiever
      //: Opens question 21, whose two sentences read: "When I have wanted something, I have asked for it
      //: straight out and worked hard until I got it." and "When I have wanted something, I have made it my
@@ -225,14 +228,13 @@ const std::array<QuestionText, 36> QuestionTexts{{
     // 22: The Investigator, The Peacemaker
      //: Opens question 22, whose two sentences read: "In a group, I have usually listened more than I talked,
      //: and noticed a lot about the people around me." and "In a group, I have usually gone along with what
-     //: suited most people and helped everyone get on well."
+     //: most people wanted and helped keep the peace."
     {QT_TRANSLATE_NOOP3("Questions", "In a group, I have usually", "question 22"),
      //: Ends question 22, after "In a group, I have usually".
      QT_TRANSLATE_NOOP("Questions",
          "listened more than I talked, and noticed a lot about the people around me."),
      //: Ends question 22, after "In a group, I have usually".
-     QT_TRANSLATE_NOOP("Questions",
-         "gone along with what suited most people and helped everyone get on well.")},
+     QT_TRANSLATE_NOOP("Questions", "gone along with what most people wanted and helped keep the peace.")},
     // 23: The Loyalist, The Helper
      //: Opens question 23, whose two sentences read: "I have found it hard to open up to new people until I
      //: felt sure I could trust them." and "I have found it hard to ask anyone for help, even when I badly
@@ -254,13 +256,13 @@ const std::array<QuestionText, 36> QuestionTexts{{
          "taking on big challenges and pushing hard to see them through on my own terms.")},
     // 25: The Individualist, The Reformer
      //: Opens question 25, whose two sentences read: "I have found it hard to feel that I truly belonged,
-     //: even among people who liked me." and "I have found it hard to work alongside people who did things
-     //: differently from me."
+     //: even among people who liked me." and "I have found it hard to change course once I had settled on
+     //: the right way to do something."
     {QT_TRANSLATE_NOOP3("Questions", "I have found it hard to", "question 25"),
      //: Ends question 25, after "I have found it hard to".
      QT_TRANSLATE_NOOP("Questions", "feel that I truly belonged, even among people who liked me."),
      //: Ends question 25, after "I have found it hard to".
-     QT_TRANSLATE_NOOP("Questions", "work alongside people who did things differently from me.")},
+     QT_TRANSLATE_NOOP("Questions", "change course once I had settled on the right way to do something.")},
     // 26: The Peacemaker, The Enthusiast
      //: Opens question 26, whose two sentences read: "What I have wanted most from life is peace of mind, and
      //: a steady, comfortable home among people at ease with one another." and "What I have wanted most from
@@ -292,13 +294,13 @@ const std::array<QuestionText, 36> QuestionTexts{{
      QT_TRANSLATE_NOOP("Questions", "let my feelings show and tried to put them into words.")},
     // 29: The Challenger, The Helper
      //: Opens question 29, whose two sentences read: "When someone close to me has been in trouble, I have
-     //: been at their side at once, ready to fight their corner against anyone." and "When someone close to
+     //: gone straight to their side, ready to fight their corner against anyone." and "When someone close to
      //: me has been in trouble, I have organised whatever they needed, from meals to lifts, often without
      //: being asked."
     {QT_TRANSLATE_NOOP3("Questions", "When someone close to me has been in trouble, I have", "question 29"),
      //: Ends question 29, after "When someone close to me has been in trouble, I have".
      QT_TRANSLATE_NOOP("Questions",
-         "been at their side at once, ready to fight their corner against anyone."),
+         "gone straight to their side, ready to fight their corner against anyone."),
      //: Ends question 29, after "When someone close to me has been in trouble, I have".
      QT_TRANSLATE_NOOP("Questions",
          "organised whatever they needed, from meals to lifts, often without being asked.")},

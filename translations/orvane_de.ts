@@ -425,7 +425,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <message>
         <source>When I have disagreed with someone, I have usually</source>
         <comment>question 2</comment>
-        <extracomment>Opens question 2, whose two sentences read: &quot;When I have disagreed with someone, I have usually said plainly what I thought—people have known where they stood with me.&quot; and &quot;When I have disagreed with someone, I have usually let it go for the sake of peace, even when I was fairly sure I was right.&quot;</extracomment>
+        <extracomment>Opens question 2, whose two sentences read: &quot;When I have disagreed with someone, I have usually said plainly what I thought—people have always known where they stood with me.&quot; and &quot;When I have disagreed with someone, I have usually let it go for the sake of peace, even when I was fairly sure I was right.&quot;</extracomment>
         <translation>Bei Meinungsverschiedenheiten habe ich</translation>
     </message>
     <message>
@@ -496,7 +496,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <message>
         <source>What has driven me most is</source>
         <comment>question 13</comment>
-        <extracomment>Opens question 13, whose two sentences read: &quot;What has driven me most is the wish to help, and to hear someone say, &quot;I couldn&apos;t have managed without you.&quot;&quot; and &quot;What has driven me most is the wish to succeed and to show what I am capable of.&quot;</extracomment>
+        <extracomment>Opens question 13, whose two sentences read: &quot;What has driven me most is the wish to help, and to hear someone say, &quot;I couldn&apos;t have managed without you.&quot;&quot; and &quot;What has driven me most is the wish to succeed and to be known as someone who gets things done.&quot;</extracomment>
         <translation>Am meisten angetrieben hat mich</translation>
     </message>
     <message>
@@ -532,7 +532,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <message>
         <source>I have felt best about myself when I have</source>
         <comment>question 20</comment>
-        <extracomment>Opens question 20, whose two sentences read: &quot;I have felt best about myself when I have helped someone who needed me and known I had made a real difference.&quot; and &quot;I have felt best about myself when I have done a job exactly right, down to the last detail.&quot;</extracomment>
+        <extracomment>Opens question 20, whose two sentences read: &quot;I have felt best about myself when I have helped someone who needed me and known I had made a real difference.&quot; and &quot;I have felt best about myself when I have done the right thing, even when no one else would ever have known.&quot;</extracomment>
         <translation>Am wohlsten in meiner Haut habe ich mich gefühlt, wenn ich</translation>
     </message>
     <message>
@@ -544,13 +544,8 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <message>
         <source>In a group, I have usually</source>
         <comment>question 22</comment>
-        <extracomment>Opens question 22, whose two sentences read: &quot;In a group, I have usually listened more than I talked, and noticed a lot about the people around me.&quot; and &quot;In a group, I have usually gone along with what suited most people and helped everyone get on well.&quot;</extracomment>
+        <extracomment>Opens question 22, whose two sentences read: &quot;In a group, I have usually listened more than I talked, and noticed a lot about the people around me.&quot; and &quot;In a group, I have usually gone along with what most people wanted and helped keep the peace.&quot;</extracomment>
         <translation>In Gruppen habe ich meist</translation>
-    </message>
-    <message>
-        <source>gone along with what suited most people and helped everyone get on well.</source>
-        <extracomment>Ends question 22, after &quot;In a group, I have usually&quot;.</extracomment>
-        <translation>dem zugestimmt, was den anderen recht war, und dazu beigetragen, dass sich alle gut verstanden.</translation>
     </message>
     <message>
         <source>I have found it hard to</source>
@@ -567,7 +562,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <message>
         <source>I have found it hard to</source>
         <comment>question 25</comment>
-        <extracomment>Opens question 25, whose two sentences read: &quot;I have found it hard to feel that I truly belonged, even among people who liked me.&quot; and &quot;I have found it hard to work alongside people who did things differently from me.&quot;</extracomment>
+        <extracomment>Opens question 25, whose two sentences read: &quot;I have found it hard to feel that I truly belonged, even among people who liked me.&quot; and &quot;I have found it hard to change course once I had settled on the right way to do something.&quot;</extracomment>
         <translation>Es ist mir schwergefallen,</translation>
     </message>
     <message>
@@ -591,7 +586,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <message>
         <source>When someone close to me has been in trouble, I have</source>
         <comment>question 29</comment>
-        <extracomment>Opens question 29, whose two sentences read: &quot;When someone close to me has been in trouble, I have been at their side at once, ready to fight their corner against anyone.&quot; and &quot;When someone close to me has been in trouble, I have organised whatever they needed, from meals to lifts, often without being asked.&quot;</extracomment>
+        <extracomment>Opens question 29, whose two sentences read: &quot;When someone close to me has been in trouble, I have gone straight to their side, ready to fight their corner against anyone.&quot; and &quot;When someone close to me has been in trouble, I have organised whatever they needed, from meals to lifts, often without being asked.&quot;</extracomment>
         <translation>Wenn mir nahestehende Menschen in Schwierigkeiten geraten sind, habe ich</translation>
     </message>
     <message>
@@ -715,11 +710,6 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
         <translation>der Wunsch, zu helfen und jemanden sagen zu hören: „Ohne dich hätte ich das nicht geschafft.“</translation>
     </message>
     <message>
-        <source>the wish to succeed and to show what I am capable of.</source>
-        <extracomment>Ends question 13, after &quot;What has driven me most is&quot;.</extracomment>
-        <translation>der Wunsch, erfolgreich zu sein und zu zeigen, was in mir steckt.</translation>
-    </message>
-    <message>
         <source>let myself feel it fully, and come out of it knowing myself better.</source>
         <extracomment>Ends question 14, after &quot;When life has disappointed me, I have&quot;.</extracomment>
         <translation>die Enttäuschung ganz zugelassen und mich dadurch selbst besser kennengelernt.</translation>
@@ -779,11 +769,6 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
         <source>pictured all the exciting things that might lie ahead and kept my options open.</source>
         <extracomment>Ends question 19, after &quot;When I have thought about the future, I have&quot;.</extracomment>
         <translation>mir ausgemalt, was alles Spannendes auf mich zukommen könnte, und mir alle Möglichkeiten offengehalten.</translation>
-    </message>
-    <message>
-        <source>done a job exactly right, down to the last detail.</source>
-        <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
-        <translation>eine Aufgabe genau richtig erledigt hatte, bis ins letzte Detail.</translation>
     </message>
     <message>
         <source>asked for it straight out and worked hard until I got it.</source>
@@ -902,11 +887,6 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
         <translation>mehr zugehört als geredet und viel über die Menschen um mich herum mitbekommen.</translation>
     </message>
     <message>
-        <source>work alongside people who did things differently from me.</source>
-        <extracomment>Ends question 25, after &quot;I have found it hard to&quot;.</extracomment>
-        <translation>mit Menschen zusammenzuarbeiten, die die Dinge ganz anders angingen als ich.</translation>
-    </message>
-    <message>
         <source>kept a cool head and got everyone working calmly together until it was sorted out.</source>
         <extracomment>Ends question 34, after &quot;When something has gone wrong, I have&quot;.</extracomment>
         <translation>einen kühlen Kopf bewahrt und dafür gesorgt, dass alle in Ruhe zusammenarbeiteten, bis die Sache geklärt war.</translation>
@@ -915,11 +895,6 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
         <source>owned up to my part in it and set it right—carefully, step by step.</source>
         <extracomment>Ends question 34, after &quot;When something has gone wrong, I have&quot;.</extracomment>
         <translation>zu meinem Anteil daran gestanden und es in Ordnung gebracht – sorgfältig, Schritt für Schritt.</translation>
-    </message>
-    <message>
-        <source>said plainly what I thought—people have known where they stood with me.</source>
-        <extracomment>Ends question 2, after &quot;When I have disagreed with someone, I have usually&quot;.</extracomment>
-        <translation>meist geradeheraus gesagt, was ich dachte – bei mir wusste man, woran man war.</translation>
     </message>
     <message>
         <source>someone who found beauty and meaning where others saw none.</source>
@@ -935,11 +910,6 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
         <source>ask anyone for help, even when I badly needed it.</source>
         <extracomment>Ends question 23, after &quot;I have found it hard to&quot;.</extracomment>
         <translation>andere um Hilfe zu bitten, selbst wenn ich sie dringend brauchte.</translation>
-    </message>
-    <message>
-        <source>been at their side at once, ready to fight their corner against anyone.</source>
-        <extracomment>Ends question 29, after &quot;When someone close to me has been in trouble, I have&quot;.</extracomment>
-        <translation>mich sofort an ihre Seite gestellt, bereit, es für sie mit jedem aufzunehmen.</translation>
     </message>
     <message>
         <source>rallied people round a common goal and made sure everyone&apos;s part was noticed.</source>
@@ -985,6 +955,36 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
         <source>helped someone who needed me and known I had made a real difference.</source>
         <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
         <translation>jemandem geholfen hatte, der mich brauchte, und wusste, dass ich wirklich etwas bewirkt hatte.</translation>
+    </message>
+    <message>
+        <source>done the right thing, even when no one else would ever have known.</source>
+        <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
+        <translation>das Richtige getan hatte, auch wenn es sonst nie jemand erfahren hätte.</translation>
+    </message>
+    <message>
+        <source>change course once I had settled on the right way to do something.</source>
+        <extracomment>Ends question 25, after &quot;I have found it hard to&quot;.</extracomment>
+        <translation>von meinem Vorgehen abzurücken, sobald ich wusste, wie etwas richtig gemacht wird.</translation>
+    </message>
+    <message>
+        <source>the wish to succeed and to be known as someone who gets things done.</source>
+        <extracomment>Ends question 13, after &quot;What has driven me most is&quot;.</extracomment>
+        <translation>der Wunsch, erfolgreich zu sein und als jemand zu gelten, der die Dinge voranbringt.</translation>
+    </message>
+    <message>
+        <source>gone along with what most people wanted and helped keep the peace.</source>
+        <extracomment>Ends question 22, after &quot;In a group, I have usually&quot;.</extracomment>
+        <translation>mich dem angeschlossen, was die meisten wollten, und dafür gesorgt, dass es keinen Streit gab.</translation>
+    </message>
+    <message>
+        <source>gone straight to their side, ready to fight their corner against anyone.</source>
+        <extracomment>Ends question 29, after &quot;When someone close to me has been in trouble, I have&quot;.</extracomment>
+        <translation>mich sofort an ihre Seite gestellt, bereit, es für sie mit jedem aufzunehmen.</translation>
+    </message>
+    <message>
+        <source>said plainly what I thought—people have always known where they stood with me.</source>
+        <extracomment>Ends question 2, after &quot;When I have disagreed with someone, I have usually&quot;.</extracomment>
+        <translation>meist geradeheraus gesagt, was ich dachte – bei mir wusste man immer, woran man war.</translation>
     </message>
 </context>
 <context>

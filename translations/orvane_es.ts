@@ -426,7 +426,7 @@ ellos es el suyo.</translation>
     <message>
         <source>When I have disagreed with someone, I have usually</source>
         <comment>question 2</comment>
-        <extracomment>Opens question 2, whose two sentences read: &quot;When I have disagreed with someone, I have usually said plainly what I thought—people have known where they stood with me.&quot; and &quot;When I have disagreed with someone, I have usually let it go for the sake of peace, even when I was fairly sure I was right.&quot;</extracomment>
+        <extracomment>Opens question 2, whose two sentences read: &quot;When I have disagreed with someone, I have usually said plainly what I thought—people have always known where they stood with me.&quot; and &quot;When I have disagreed with someone, I have usually let it go for the sake of peace, even when I was fairly sure I was right.&quot;</extracomment>
         <translation>Cuando no he estado de acuerdo con alguien, por lo general he</translation>
     </message>
     <message>
@@ -497,7 +497,7 @@ ellos es el suyo.</translation>
     <message>
         <source>What has driven me most is</source>
         <comment>question 13</comment>
-        <extracomment>Opens question 13, whose two sentences read: &quot;What has driven me most is the wish to help, and to hear someone say, &quot;I couldn&apos;t have managed without you.&quot;&quot; and &quot;What has driven me most is the wish to succeed and to show what I am capable of.&quot;</extracomment>
+        <extracomment>Opens question 13, whose two sentences read: &quot;What has driven me most is the wish to help, and to hear someone say, &quot;I couldn&apos;t have managed without you.&quot;&quot; and &quot;What has driven me most is the wish to succeed and to be known as someone who gets things done.&quot;</extracomment>
         <translation>Lo que más me ha movido es</translation>
     </message>
     <message>
@@ -533,7 +533,7 @@ ellos es el suyo.</translation>
     <message>
         <source>I have felt best about myself when I have</source>
         <comment>question 20</comment>
-        <extracomment>Opens question 20, whose two sentences read: &quot;I have felt best about myself when I have helped someone who needed me and known I had made a real difference.&quot; and &quot;I have felt best about myself when I have done a job exactly right, down to the last detail.&quot;</extracomment>
+        <extracomment>Opens question 20, whose two sentences read: &quot;I have felt best about myself when I have helped someone who needed me and known I had made a real difference.&quot; and &quot;I have felt best about myself when I have done the right thing, even when no one else would ever have known.&quot;</extracomment>
         <translation>Lo que más satisfacción personal me ha dado es</translation>
     </message>
     <message>
@@ -545,13 +545,8 @@ ellos es el suyo.</translation>
     <message>
         <source>In a group, I have usually</source>
         <comment>question 22</comment>
-        <extracomment>Opens question 22, whose two sentences read: &quot;In a group, I have usually listened more than I talked, and noticed a lot about the people around me.&quot; and &quot;In a group, I have usually gone along with what suited most people and helped everyone get on well.&quot;</extracomment>
+        <extracomment>Opens question 22, whose two sentences read: &quot;In a group, I have usually listened more than I talked, and noticed a lot about the people around me.&quot; and &quot;In a group, I have usually gone along with what most people wanted and helped keep the peace.&quot;</extracomment>
         <translation>En un grupo, por lo general he</translation>
-    </message>
-    <message>
-        <source>gone along with what suited most people and helped everyone get on well.</source>
-        <extracomment>Ends question 22, after &quot;In a group, I have usually&quot;.</extracomment>
-        <translation>aceptado lo que prefería la mayoría y he ayudado a que todos se llevaran bien.</translation>
     </message>
     <message>
         <source>I have found it hard to</source>
@@ -568,7 +563,7 @@ ellos es el suyo.</translation>
     <message>
         <source>I have found it hard to</source>
         <comment>question 25</comment>
-        <extracomment>Opens question 25, whose two sentences read: &quot;I have found it hard to feel that I truly belonged, even among people who liked me.&quot; and &quot;I have found it hard to work alongside people who did things differently from me.&quot;</extracomment>
+        <extracomment>Opens question 25, whose two sentences read: &quot;I have found it hard to feel that I truly belonged, even among people who liked me.&quot; and &quot;I have found it hard to change course once I had settled on the right way to do something.&quot;</extracomment>
         <translation>Me ha costado</translation>
     </message>
     <message>
@@ -592,7 +587,7 @@ ellos es el suyo.</translation>
     <message>
         <source>When someone close to me has been in trouble, I have</source>
         <comment>question 29</comment>
-        <extracomment>Opens question 29, whose two sentences read: &quot;When someone close to me has been in trouble, I have been at their side at once, ready to fight their corner against anyone.&quot; and &quot;When someone close to me has been in trouble, I have organised whatever they needed, from meals to lifts, often without being asked.&quot;</extracomment>
+        <extracomment>Opens question 29, whose two sentences read: &quot;When someone close to me has been in trouble, I have gone straight to their side, ready to fight their corner against anyone.&quot; and &quot;When someone close to me has been in trouble, I have organised whatever they needed, from meals to lifts, often without being asked.&quot;</extracomment>
         <translation>Cuando alguien cercano ha tenido problemas, he</translation>
     </message>
     <message>
@@ -716,11 +711,6 @@ ellos es el suyo.</translation>
         <translation>el deseo de ayudar y de oír a alguien decir: «Sin ti no lo habría conseguido».</translation>
     </message>
     <message>
-        <source>the wish to succeed and to show what I am capable of.</source>
-        <extracomment>Ends question 13, after &quot;What has driven me most is&quot;.</extracomment>
-        <translation>el deseo de tener éxito y de demostrar de qué soy capaz.</translation>
-    </message>
-    <message>
         <source>let myself feel it fully, and come out of it knowing myself better.</source>
         <extracomment>Ends question 14, after &quot;When life has disappointed me, I have&quot;.</extracomment>
         <translation>vivido la decepción a fondo y he salido de ella conociéndome mejor.</translation>
@@ -780,11 +770,6 @@ ellos es el suyo.</translation>
         <source>pictured all the exciting things that might lie ahead and kept my options open.</source>
         <extracomment>Ends question 19, after &quot;When I have thought about the future, I have&quot;.</extracomment>
         <translation>imaginado todo lo emocionante que podía estar por venir y no me he cerrado ninguna puerta.</translation>
-    </message>
-    <message>
-        <source>done a job exactly right, down to the last detail.</source>
-        <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
-        <translation>hacer un trabajo exactamente como debía hacerse, hasta el último detalle.</translation>
     </message>
     <message>
         <source>asked for it straight out and worked hard until I got it.</source>
@@ -903,11 +888,6 @@ ellos es el suyo.</translation>
         <translation>escuchado más de lo que he hablado y me he fijado en muchas cosas de las personas que me rodeaban.</translation>
     </message>
     <message>
-        <source>work alongside people who did things differently from me.</source>
-        <extracomment>Ends question 25, after &quot;I have found it hard to&quot;.</extracomment>
-        <translation>trabajar a gusto con gente que hacía las cosas de otra manera.</translation>
-    </message>
-    <message>
         <source>kept a cool head and got everyone working calmly together until it was sorted out.</source>
         <extracomment>Ends question 34, after &quot;When something has gone wrong, I have&quot;.</extracomment>
         <translation>mantenido la cabeza fría y he conseguido que la gente trabajara unida y con calma hasta resolverlo.</translation>
@@ -916,11 +896,6 @@ ellos es el suyo.</translation>
         <source>owned up to my part in it and set it right—carefully, step by step.</source>
         <extracomment>Ends question 34, after &quot;When something has gone wrong, I have&quot;.</extracomment>
         <translation>reconocido mi parte de responsabilidad y lo he arreglado con cuidado, paso a paso.</translation>
-    </message>
-    <message>
-        <source>said plainly what I thought—people have known where they stood with me.</source>
-        <extracomment>Ends question 2, after &quot;When I have disagreed with someone, I have usually&quot;.</extracomment>
-        <translation>dicho claramente lo que pensaba, y la gente ha sabido a qué atenerse conmigo.</translation>
     </message>
     <message>
         <source>someone who found beauty and meaning where others saw none.</source>
@@ -936,11 +911,6 @@ ellos es el suyo.</translation>
         <source>ask anyone for help, even when I badly needed it.</source>
         <extracomment>Ends question 23, after &quot;I have found it hard to&quot;.</extracomment>
         <translation>pedir ayuda a los demás, incluso cuando me hacía muchísima falta.</translation>
-    </message>
-    <message>
-        <source>been at their side at once, ready to fight their corner against anyone.</source>
-        <extracomment>Ends question 29, after &quot;When someone close to me has been in trouble, I have&quot;.</extracomment>
-        <translation>estado a su lado enseguida, sin dudar en salir en su defensa frente a cualquiera.</translation>
     </message>
     <message>
         <source>rallied people round a common goal and made sure everyone&apos;s part was noticed.</source>
@@ -986,6 +956,36 @@ ellos es el suyo.</translation>
         <source>helped someone who needed me and known I had made a real difference.</source>
         <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
         <translation>ayudar a alguien que me necesitaba y saber que mi ayuda había marcado la diferencia.</translation>
+    </message>
+    <message>
+        <source>done the right thing, even when no one else would ever have known.</source>
+        <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
+        <translation>hacer lo correcto, aunque nadie más fuera a enterarse nunca.</translation>
+    </message>
+    <message>
+        <source>change course once I had settled on the right way to do something.</source>
+        <extracomment>Ends question 25, after &quot;I have found it hard to&quot;.</extracomment>
+        <translation>cambiar de rumbo una vez que había decidido cuál era la manera correcta de hacer algo.</translation>
+    </message>
+    <message>
+        <source>the wish to succeed and to be known as someone who gets things done.</source>
+        <extracomment>Ends question 13, after &quot;What has driven me most is&quot;.</extracomment>
+        <translation>el deseo de tener éxito y de que se me conozca como alguien que saca las cosas adelante.</translation>
+    </message>
+    <message>
+        <source>gone along with what most people wanted and helped keep the peace.</source>
+        <extracomment>Ends question 22, after &quot;In a group, I have usually&quot;.</extracomment>
+        <translation>aceptado lo que quería la mayoría y he ayudado a evitar roces.</translation>
+    </message>
+    <message>
+        <source>gone straight to their side, ready to fight their corner against anyone.</source>
+        <extracomment>Ends question 29, after &quot;When someone close to me has been in trouble, I have&quot;.</extracomment>
+        <translation>acudido enseguida a su lado, sin dudar en salir en su defensa frente a cualquiera.</translation>
+    </message>
+    <message>
+        <source>said plainly what I thought—people have always known where they stood with me.</source>
+        <extracomment>Ends question 2, after &quot;When I have disagreed with someone, I have usually&quot;.</extracomment>
+        <translation>dicho claramente lo que pensaba, y la gente siempre ha sabido a qué atenerse conmigo.</translation>
     </message>
 </context>
 <context>

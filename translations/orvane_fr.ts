@@ -426,7 +426,7 @@ est le vôtre.</translation>
     <message>
         <source>When I have disagreed with someone, I have usually</source>
         <comment>question 2</comment>
-        <extracomment>Opens question 2, whose two sentences read: &quot;When I have disagreed with someone, I have usually said plainly what I thought—people have known where they stood with me.&quot; and &quot;When I have disagreed with someone, I have usually let it go for the sake of peace, even when I was fairly sure I was right.&quot;</extracomment>
+        <extracomment>Opens question 2, whose two sentences read: &quot;When I have disagreed with someone, I have usually said plainly what I thought—people have always known where they stood with me.&quot; and &quot;When I have disagreed with someone, I have usually let it go for the sake of peace, even when I was fairly sure I was right.&quot;</extracomment>
         <translation>Quand j’ai été en désaccord avec quelqu’un, j’ai généralement</translation>
     </message>
     <message>
@@ -497,7 +497,7 @@ est le vôtre.</translation>
     <message>
         <source>What has driven me most is</source>
         <comment>question 13</comment>
-        <extracomment>Opens question 13, whose two sentences read: &quot;What has driven me most is the wish to help, and to hear someone say, &quot;I couldn&apos;t have managed without you.&quot;&quot; and &quot;What has driven me most is the wish to succeed and to show what I am capable of.&quot;</extracomment>
+        <extracomment>Opens question 13, whose two sentences read: &quot;What has driven me most is the wish to help, and to hear someone say, &quot;I couldn&apos;t have managed without you.&quot;&quot; and &quot;What has driven me most is the wish to succeed and to be known as someone who gets things done.&quot;</extracomment>
         <translation>Ce qui m’a le plus fait avancer, c’est</translation>
     </message>
     <message>
@@ -533,7 +533,7 @@ est le vôtre.</translation>
     <message>
         <source>I have felt best about myself when I have</source>
         <comment>question 20</comment>
-        <extracomment>Opens question 20, whose two sentences read: &quot;I have felt best about myself when I have helped someone who needed me and known I had made a real difference.&quot; and &quot;I have felt best about myself when I have done a job exactly right, down to the last detail.&quot;</extracomment>
+        <extracomment>Opens question 20, whose two sentences read: &quot;I have felt best about myself when I have helped someone who needed me and known I had made a real difference.&quot; and &quot;I have felt best about myself when I have done the right thing, even when no one else would ever have known.&quot;</extracomment>
         <translation>Mon estime de moi a été au plus haut quand j’ai</translation>
     </message>
     <message>
@@ -545,13 +545,8 @@ est le vôtre.</translation>
     <message>
         <source>In a group, I have usually</source>
         <comment>question 22</comment>
-        <extracomment>Opens question 22, whose two sentences read: &quot;In a group, I have usually listened more than I talked, and noticed a lot about the people around me.&quot; and &quot;In a group, I have usually gone along with what suited most people and helped everyone get on well.&quot;</extracomment>
+        <extracomment>Opens question 22, whose two sentences read: &quot;In a group, I have usually listened more than I talked, and noticed a lot about the people around me.&quot; and &quot;In a group, I have usually gone along with what most people wanted and helped keep the peace.&quot;</extracomment>
         <translation>En groupe, j’ai généralement</translation>
-    </message>
-    <message>
-        <source>gone along with what suited most people and helped everyone get on well.</source>
-        <extracomment>Ends question 22, after &quot;In a group, I have usually&quot;.</extracomment>
-        <translation>suivi l’avis de la majorité et aidé tout le monde à bien s’entendre.</translation>
     </message>
     <message>
         <source>I have found it hard to</source>
@@ -568,7 +563,7 @@ est le vôtre.</translation>
     <message>
         <source>I have found it hard to</source>
         <comment>question 25</comment>
-        <extracomment>Opens question 25, whose two sentences read: &quot;I have found it hard to feel that I truly belonged, even among people who liked me.&quot; and &quot;I have found it hard to work alongside people who did things differently from me.&quot;</extracomment>
+        <extracomment>Opens question 25, whose two sentences read: &quot;I have found it hard to feel that I truly belonged, even among people who liked me.&quot; and &quot;I have found it hard to change course once I had settled on the right way to do something.&quot;</extracomment>
         <translation>J’ai eu du mal à</translation>
     </message>
     <message>
@@ -592,7 +587,7 @@ est le vôtre.</translation>
     <message>
         <source>When someone close to me has been in trouble, I have</source>
         <comment>question 29</comment>
-        <extracomment>Opens question 29, whose two sentences read: &quot;When someone close to me has been in trouble, I have been at their side at once, ready to fight their corner against anyone.&quot; and &quot;When someone close to me has been in trouble, I have organised whatever they needed, from meals to lifts, often without being asked.&quot;</extracomment>
+        <extracomment>Opens question 29, whose two sentences read: &quot;When someone close to me has been in trouble, I have gone straight to their side, ready to fight their corner against anyone.&quot; and &quot;When someone close to me has been in trouble, I have organised whatever they needed, from meals to lifts, often without being asked.&quot;</extracomment>
         <translation>Quand un de mes proches a été en difficulté, j’ai</translation>
     </message>
     <message>
@@ -716,11 +711,6 @@ est le vôtre.</translation>
         <translation>l’envie d’aider, et d’entendre quelqu’un me dire&#xa0;: «&#xa0;Sans toi, je n’aurais pas pu y arriver.&#xa0;»</translation>
     </message>
     <message>
-        <source>the wish to succeed and to show what I am capable of.</source>
-        <extracomment>Ends question 13, after &quot;What has driven me most is&quot;.</extracomment>
-        <translation>l’envie de réussir et de montrer de quoi j’étais capable.</translation>
-    </message>
-    <message>
         <source>let myself feel it fully, and come out of it knowing myself better.</source>
         <extracomment>Ends question 14, after &quot;When life has disappointed me, I have&quot;.</extracomment>
         <translation>accepté de les ressentir pleinement, et j’en ai appris davantage sur moi-même.</translation>
@@ -780,11 +770,6 @@ est le vôtre.</translation>
         <source>pictured all the exciting things that might lie ahead and kept my options open.</source>
         <extracomment>Ends question 19, after &quot;When I have thought about the future, I have&quot;.</extracomment>
         <translation>imaginé tout ce qui pouvait m’attendre de passionnant et laissé toutes les portes ouvertes.</translation>
-    </message>
-    <message>
-        <source>done a job exactly right, down to the last detail.</source>
-        <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
-        <translation>fait un travail exactement comme il fallait, jusqu’au moindre détail.</translation>
     </message>
     <message>
         <source>asked for it straight out and worked hard until I got it.</source>
@@ -903,11 +888,6 @@ est le vôtre.</translation>
         <translation>écouté plus que parlé, et j’ai remarqué beaucoup de choses chez les gens autour de moi.</translation>
     </message>
     <message>
-        <source>work alongside people who did things differently from me.</source>
-        <extracomment>Ends question 25, after &quot;I have found it hard to&quot;.</extracomment>
-        <translation>travailler avec des gens qui faisaient les choses autrement que moi.</translation>
-    </message>
-    <message>
         <source>kept a cool head and got everyone working calmly together until it was sorted out.</source>
         <extracomment>Ends question 34, after &quot;When something has gone wrong, I have&quot;.</extracomment>
         <translation>gardé la tête froide et amené tout le monde à travailler ensemble dans le calme jusqu’à ce que tout soit réglé.</translation>
@@ -916,11 +896,6 @@ est le vôtre.</translation>
         <source>owned up to my part in it and set it right—carefully, step by step.</source>
         <extracomment>Ends question 34, after &quot;When something has gone wrong, I have&quot;.</extracomment>
         <translation>assumé ma part de responsabilité et remis les choses en ordre, avec soin, étape par étape.</translation>
-    </message>
-    <message>
-        <source>said plainly what I thought—people have known where they stood with me.</source>
-        <extracomment>Ends question 2, after &quot;When I have disagreed with someone, I have usually&quot;.</extracomment>
-        <translation>dit franchement ce que je pensais, et les gens ont su à quoi s’en tenir avec moi.</translation>
     </message>
     <message>
         <source>someone who found beauty and meaning where others saw none.</source>
@@ -936,11 +911,6 @@ est le vôtre.</translation>
         <source>ask anyone for help, even when I badly needed it.</source>
         <extracomment>Ends question 23, after &quot;I have found it hard to&quot;.</extracomment>
         <translation>demander de l’aide à qui que ce soit, même quand j’en avais vraiment besoin.</translation>
-    </message>
-    <message>
-        <source>been at their side at once, ready to fight their corner against anyone.</source>
-        <extracomment>Ends question 29, after &quot;When someone close to me has been in trouble, I have&quot;.</extracomment>
-        <translation>été aussitôt à ses côtés, pour prendre sa défense face à qui que ce soit.</translation>
     </message>
     <message>
         <source>rallied people round a common goal and made sure everyone&apos;s part was noticed.</source>
@@ -986,6 +956,36 @@ est le vôtre.</translation>
         <source>helped someone who needed me and known I had made a real difference.</source>
         <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
         <translation>aidé quelqu’un qui avait besoin de moi, en sachant que mon aide avait vraiment compté.</translation>
+    </message>
+    <message>
+        <source>done the right thing, even when no one else would ever have known.</source>
+        <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
+        <translation>fait ce qui était juste, même si personne d’autre n’en aurait jamais rien su.</translation>
+    </message>
+    <message>
+        <source>change course once I had settled on the right way to do something.</source>
+        <extracomment>Ends question 25, after &quot;I have found it hard to&quot;.</extracomment>
+        <translation>changer de cap une fois que j’avais trouvé la bonne façon de faire quelque chose.</translation>
+    </message>
+    <message>
+        <source>the wish to succeed and to be known as someone who gets things done.</source>
+        <extracomment>Ends question 13, after &quot;What has driven me most is&quot;.</extracomment>
+        <translation>l’envie de réussir et d’avoir la réputation de quelqu’un qui fait avancer les choses.</translation>
+    </message>
+    <message>
+        <source>gone along with what most people wanted and helped keep the peace.</source>
+        <extracomment>Ends question 22, after &quot;In a group, I have usually&quot;.</extracomment>
+        <translation>suivi ce que voulait la majorité et aidé à préserver la bonne entente.</translation>
+    </message>
+    <message>
+        <source>gone straight to their side, ready to fight their corner against anyone.</source>
+        <extracomment>Ends question 29, after &quot;When someone close to me has been in trouble, I have&quot;.</extracomment>
+        <translation>été aussitôt à ses côtés, pour prendre sa défense face à qui que ce soit.</translation>
+    </message>
+    <message>
+        <source>said plainly what I thought—people have always known where they stood with me.</source>
+        <extracomment>Ends question 2, after &quot;When I have disagreed with someone, I have usually&quot;.</extracomment>
+        <translation>dit franchement ce que je pensais, et les gens ont toujours su à quoi s’en tenir avec moi.</translation>
     </message>
 </context>
 <context>

@@ -424,7 +424,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>When I have disagreed with someone, I have usually</source>
         <comment>question 2</comment>
-        <extracomment>Opens question 2, whose two sentences read: &quot;When I have disagreed with someone, I have usually said plainly what I thought—people have known where they stood with me.&quot; and &quot;When I have disagreed with someone, I have usually let it go for the sake of peace, even when I was fairly sure I was right.&quot;</extracomment>
+        <extracomment>Opens question 2, whose two sentences read: &quot;When I have disagreed with someone, I have usually said plainly what I thought—people have always known where they stood with me.&quot; and &quot;When I have disagreed with someone, I have usually let it go for the sake of peace, even when I was fairly sure I was right.&quot;</extracomment>
         <translation>Когда я с кем-то расхожусь во мнениях, я обычно</translation>
     </message>
     <message>
@@ -495,7 +495,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>What has driven me most is</source>
         <comment>question 13</comment>
-        <extracomment>Opens question 13, whose two sentences read: &quot;What has driven me most is the wish to help, and to hear someone say, &quot;I couldn&apos;t have managed without you.&quot;&quot; and &quot;What has driven me most is the wish to succeed and to show what I am capable of.&quot;</extracomment>
+        <extracomment>Opens question 13, whose two sentences read: &quot;What has driven me most is the wish to help, and to hear someone say, &quot;I couldn&apos;t have managed without you.&quot;&quot; and &quot;What has driven me most is the wish to succeed and to be known as someone who gets things done.&quot;</extracomment>
         <translation>Больше всего мной движет</translation>
     </message>
     <message>
@@ -531,7 +531,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>I have felt best about myself when I have</source>
         <comment>question 20</comment>
-        <extracomment>Opens question 20, whose two sentences read: &quot;I have felt best about myself when I have helped someone who needed me and known I had made a real difference.&quot; and &quot;I have felt best about myself when I have done a job exactly right, down to the last detail.&quot;</extracomment>
+        <extracomment>Opens question 20, whose two sentences read: &quot;I have felt best about myself when I have helped someone who needed me and known I had made a real difference.&quot; and &quot;I have felt best about myself when I have done the right thing, even when no one else would ever have known.&quot;</extracomment>
         <translation>Больше всего я нравлюсь себе, когда</translation>
     </message>
     <message>
@@ -543,13 +543,8 @@ you confirm which of them is yours.</source>
     <message>
         <source>In a group, I have usually</source>
         <comment>question 22</comment>
-        <extracomment>Opens question 22, whose two sentences read: &quot;In a group, I have usually listened more than I talked, and noticed a lot about the people around me.&quot; and &quot;In a group, I have usually gone along with what suited most people and helped everyone get on well.&quot;</extracomment>
+        <extracomment>Opens question 22, whose two sentences read: &quot;In a group, I have usually listened more than I talked, and noticed a lot about the people around me.&quot; and &quot;In a group, I have usually gone along with what most people wanted and helped keep the peace.&quot;</extracomment>
         <translation>В компании я обычно</translation>
-    </message>
-    <message>
-        <source>gone along with what suited most people and helped everyone get on well.</source>
-        <extracomment>Ends question 22, after &quot;In a group, I have usually&quot;.</extracomment>
-        <translation>поддерживаю то, что устраивает большинство, и помогаю всем ладить друг с другом.</translation>
     </message>
     <message>
         <source>I have found it hard to</source>
@@ -566,7 +561,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>I have found it hard to</source>
         <comment>question 25</comment>
-        <extracomment>Opens question 25, whose two sentences read: &quot;I have found it hard to feel that I truly belonged, even among people who liked me.&quot; and &quot;I have found it hard to work alongside people who did things differently from me.&quot;</extracomment>
+        <extracomment>Opens question 25, whose two sentences read: &quot;I have found it hard to feel that I truly belonged, even among people who liked me.&quot; and &quot;I have found it hard to change course once I had settled on the right way to do something.&quot;</extracomment>
         <translation>Мне трудно</translation>
     </message>
     <message>
@@ -590,7 +585,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>When someone close to me has been in trouble, I have</source>
         <comment>question 29</comment>
-        <extracomment>Opens question 29, whose two sentences read: &quot;When someone close to me has been in trouble, I have been at their side at once, ready to fight their corner against anyone.&quot; and &quot;When someone close to me has been in trouble, I have organised whatever they needed, from meals to lifts, often without being asked.&quot;</extracomment>
+        <extracomment>Opens question 29, whose two sentences read: &quot;When someone close to me has been in trouble, I have gone straight to their side, ready to fight their corner against anyone.&quot; and &quot;When someone close to me has been in trouble, I have organised whatever they needed, from meals to lifts, often without being asked.&quot;</extracomment>
         <translation>Когда кто-то из близких попадает в беду, я</translation>
     </message>
     <message>
@@ -714,11 +709,6 @@ you confirm which of them is yours.</source>
         <translation>желание помогать — и услышать от кого-то: «Без тебя ничего бы не вышло».</translation>
     </message>
     <message>
-        <source>the wish to succeed and to show what I am capable of.</source>
-        <extracomment>Ends question 13, after &quot;What has driven me most is&quot;.</extracomment>
-        <translation>желание добиться успеха и показать, чего я стою.</translation>
-    </message>
-    <message>
         <source>let myself feel it fully, and come out of it knowing myself better.</source>
         <extracomment>Ends question 14, after &quot;When life has disappointed me, I have&quot;.</extracomment>
         <translation>позволяю себе прочувствовать его до конца и в итоге лучше понимаю себя.</translation>
@@ -778,11 +768,6 @@ you confirm which of them is yours.</source>
         <source>pictured all the exciting things that might lie ahead and kept my options open.</source>
         <extracomment>Ends question 19, after &quot;When I have thought about the future, I have&quot;.</extracomment>
         <translation>представляю, сколько захватывающего может ждать впереди, и не закрываю для себя никаких вариантов.</translation>
-    </message>
-    <message>
-        <source>done a job exactly right, down to the last detail.</source>
-        <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
-        <translation>делаю работу в точности как надо, до последней мелочи.</translation>
     </message>
     <message>
         <source>asked for it straight out and worked hard until I got it.</source>
@@ -901,11 +886,6 @@ you confirm which of them is yours.</source>
         <translation>больше слушаю, чем говорю, и многое подмечаю в окружающих.</translation>
     </message>
     <message>
-        <source>work alongside people who did things differently from me.</source>
-        <extracomment>Ends question 25, after &quot;I have found it hard to&quot;.</extracomment>
-        <translation>работать бок о бок с людьми, которые подходят к делу иначе, чем я.</translation>
-    </message>
-    <message>
         <source>kept a cool head and got everyone working calmly together until it was sorted out.</source>
         <extracomment>Ends question 34, after &quot;When something has gone wrong, I have&quot;.</extracomment>
         <translation>сохраняю хладнокровие и помогаю всем спокойно действовать сообща, пока всё не уладится.</translation>
@@ -914,11 +894,6 @@ you confirm which of them is yours.</source>
         <source>owned up to my part in it and set it right—carefully, step by step.</source>
         <extracomment>Ends question 34, after &quot;When something has gone wrong, I have&quot;.</extracomment>
         <translation>признаю свою долю вины и всё исправляю — тщательно, шаг за шагом.</translation>
-    </message>
-    <message>
-        <source>said plainly what I thought—people have known where they stood with me.</source>
-        <extracomment>Ends question 2, after &quot;When I have disagreed with someone, I have usually&quot;.</extracomment>
-        <translation>прямо говорю, что думаю, — и люди знают, чего от меня ждать.</translation>
     </message>
     <message>
         <source>someone who found beauty and meaning where others saw none.</source>
@@ -934,11 +909,6 @@ you confirm which of them is yours.</source>
         <source>ask anyone for help, even when I badly needed it.</source>
         <extracomment>Ends question 23, after &quot;I have found it hard to&quot;.</extracomment>
         <translation>просить кого-то о помощи, даже когда она мне очень нужна.</translation>
-    </message>
-    <message>
-        <source>been at their side at once, ready to fight their corner against anyone.</source>
-        <extracomment>Ends question 29, after &quot;When someone close to me has been in trouble, I have&quot;.</extracomment>
-        <translation>сразу оказываюсь рядом, чтобы встать за него горой против кого угодно.</translation>
     </message>
     <message>
         <source>rallied people round a common goal and made sure everyone&apos;s part was noticed.</source>
@@ -984,6 +954,36 @@ you confirm which of them is yours.</source>
         <source>helped someone who needed me and known I had made a real difference.</source>
         <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
         <translation>помогаю тому, кто во мне нуждается, и знаю, что моя помощь многое изменила.</translation>
+    </message>
+    <message>
+        <source>done the right thing, even when no one else would ever have known.</source>
+        <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
+        <translation>поступаю правильно, даже если об этом никто никогда не узнает.</translation>
+    </message>
+    <message>
+        <source>change course once I had settled on the right way to do something.</source>
+        <extracomment>Ends question 25, after &quot;I have found it hard to&quot;.</extracomment>
+        <translation>менять подход, когда мне уже ясно, как сделать что-то правильно.</translation>
+    </message>
+    <message>
+        <source>the wish to succeed and to be known as someone who gets things done.</source>
+        <extracomment>Ends question 13, after &quot;What has driven me most is&quot;.</extracomment>
+        <translation>желание добиться успеха и прослыть человеком, который доводит дело до конца.</translation>
+    </message>
+    <message>
+        <source>gone along with what most people wanted and helped keep the peace.</source>
+        <extracomment>Ends question 22, after &quot;In a group, I have usually&quot;.</extracomment>
+        <translation>соглашаюсь с тем, чего хочет большинство, и стараюсь, чтобы обходилось без ссор.</translation>
+    </message>
+    <message>
+        <source>gone straight to their side, ready to fight their corner against anyone.</source>
+        <extracomment>Ends question 29, after &quot;When someone close to me has been in trouble, I have&quot;.</extracomment>
+        <translation>сразу оказываюсь рядом, чтобы встать за него горой против кого угодно.</translation>
+    </message>
+    <message>
+        <source>said plainly what I thought—people have always known where they stood with me.</source>
+        <extracomment>Ends question 2, after &quot;When I have disagreed with someone, I have usually&quot;.</extracomment>
+        <translation>прямо говорю, что думаю, — и люди всегда знают, чего от меня ждать.</translation>
     </message>
 </context>
 <context>
