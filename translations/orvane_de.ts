@@ -24,7 +24,7 @@ provided that it is not changed or sold.
         <translation>Orvane Sampler v1.0, August 2009
 
 Der Orvane Sampler ist ein kostenloser Test.
-Er ist zugleich eine kurze Einführung in die
+Er bietet zugleich einen Vorgeschmack auf die
 Vollversion, die viel mehr Fragen stellt und für
 eine kleine Gebühr einen ausführlicheren Bericht
 liefert. Die Vollversion ist online verfügbar.
@@ -35,7 +35,7 @@ www.orvanepress.example
 
 Copyright © 2009 Orvane Press.
 Alle Rechte vorbehalten. Kopieren und Weitergabe
-sind frei erlaubt, Änderung und Verkauf nicht.
+sind gestattet, Änderung und Verkauf nicht.
 </translation>
     </message>
 </context>
@@ -121,10 +121,10 @@ analysieren oder nach Ausnahmen zu suchen. Keine Aussage
 muss perfekt auf Sie zutreffen; wählen Sie einfach die,
 die eher passt.
 
-Manche Fragen verlangen eine knappe Entscheidung zwischen
-zwei Verhaltensweisen, die Ihnen beide vertraut vorkommen
-mögen. Wenn Sie sich nicht entscheiden können, lassen Sie
-die Frage aus und machen Sie weiter; Sie können darauf
+Bei manchen Fragen fällt die Entscheidung knapp aus, weil
+Ihnen beide Verhaltensweisen vertraut vorkommen mögen.
+Wenn Sie sich nicht entscheiden können, lassen Sie die
+Frage aus und machen Sie weiter; Sie können darauf
 zurückkommen, wenn Sie die anderen beantwortet haben.
 
 Der Test dauert etwa zehn Minuten. Wenn alle 36 Fragen
@@ -167,7 +167,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     </message>
     <message>
         <source>Different Ways to Take the Sampler</source>
-        <translation>Den Test anders ausfüllen</translation>
+        <translation>Test anders ausfüllen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -202,7 +202,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <message>
         <source>Randomize</source>
         <extracomment>A hidden button for testing that answers every question at random.</extracomment>
-        <translation>Auswürfeln</translation>
+        <translation>Zufallswahl</translation>
     </message>
     <message>
         <source>Previous Page</source>
@@ -275,11 +275,11 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <name>Orvane_Options</name>
     <message>
         <source>Different Ways to Take the Sampler</source>
-        <translation>Den Test anders ausfüllen</translation>
+        <translation>Test anders ausfüllen</translation>
     </message>
     <message>
         <source>Different Ways to Take the Sampler:</source>
-        <translation>Den Test anders ausfüllen:</translation>
+        <translation>Test anders ausfüllen:</translation>
     </message>
 </context>
 <context>
@@ -342,7 +342,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     </message>
     <message>
         <source>Different Ways to Take the Sampler</source>
-        <translation>Den Test anders ausfüllen</translation>
+        <translation>Test anders ausfüllen</translation>
     </message>
     <message>
         <source>Type %1</source>
@@ -485,7 +485,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <message>
         <source>tackled it head-on and taken charge of putting it right at once.</source>
         <extracomment>Ends question 11, after &quot;When faced with a problem, I have usually&quot;.</extracomment>
-        <translation>direkt angepackt und die Sache sofort selbst in die Hand genommen.</translation>
+        <translation>direkt angepackt und sofort selbst in die Hand genommen.</translation>
     </message>
     <message>
         <source>What has worried me most is</source>
@@ -647,7 +647,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <message>
         <source>getting results and keeping things moving, without fussing over every detail.</source>
         <extracomment>Ends question 3, after &quot;At work, what has mattered most to me is&quot;.</extracomment>
-        <translation>Ergebnisse zu erzielen und die Dinge voranzubringen, ohne mich an jedem Detail aufzuhalten.</translation>
+        <translation>Ergebnisse zu erzielen und die Dinge voranzubringen, ohne mich mit jedem Detail aufzuhalten.</translation>
     </message>
     <message>
         <source>getting every detail right, even if it has meant staying late to check everything twice.</source>
@@ -662,7 +662,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <message>
         <source>talked it over with friends I trusted until I felt sure enough to go ahead.</source>
         <extracomment>Ends question 6, after &quot;When a decision has been hard for me, I have&quot;.</extracomment>
-        <translation>mit Freunden meines Vertrauens darüber gesprochen, bis ich mir sicher genug war, den Schritt zu wagen.</translation>
+        <translation>mit Freunden, denen ich vertraute, darüber gesprochen, bis ich mir sicher genug war, den Schritt zu wagen.</translation>
     </message>
     <message>
         <source>weighed every side calmly, even if it meant deciding later than planned.</source>
@@ -944,7 +944,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <message>
         <source>taking on big challenges and pushing hard to see them through on my own terms.</source>
         <extracomment>Ends question 24, after &quot;My energy has mostly gone into&quot;.</extracomment>
-        <translation>große Herausforderungen anzugehen und sie mit aller Kraft auf meine Weise zu Ende zu bringen.</translation>
+        <translation>große Herausforderungen anzugehen und sie mit aller Kraft auf meine Weise zu meistern.</translation>
     </message>
     <message>
         <source>taken time alone to think things through and make sense of what had happened.</source>
@@ -1009,7 +1009,7 @@ Da Ihr Test nun ausgewertet ist, können Sie im Menü „Optionen“ des Testfen
     <message>
         <source>The upright, exacting type. Ones are conscientious, with a firm sense of right and wrong and a wish to improve whatever they touch. They are orderly, reliable and fair, and hold themselves to high standards. That strictness can turn harsh: they may judge others sternly, be rigid about details, and resent it when others try less hard. Typically they have problems with anger they will not show and with impatience. At their Best: wise, tolerant and discerning, they accept that not all can be perfect.</source>
         <extracomment>The description of type 1, The Reformer.</extracomment>
-        <translation>Der aufrechte, strenge Typ. Menschen vom Typ 1 sind gewissenhaft, mit klarem Sinn für Recht und Unrecht, und wollen alles verbessern, was sie anfassen. Sie sind ordentlich, verlässlich und fair und stellen hohe Ansprüche an sich. Das kann in Härte umschlagen; dann urteilen sie scharf über andere, sind pedantisch und ärgern sich, wenn andere es lockerer nehmen. Typische Probleme sind unterdrückter Ärger und Ungeduld. In Bestform sind sie weise, tolerant und urteilsfähig und wissen, dass nicht alles perfekt sein kann.</translation>
+        <translation>Der aufrechte, strenge Typ. Menschen vom Typ 1 sind gewissenhaft, mit klarem Sinn für Recht und Unrecht, und wollen alles verbessern, was sie anfassen. Sie sind ordentlich, verlässlich und fair und stellen hohe Ansprüche an sich. Das kann in Härte umschlagen; dann urteilen sie scharf über andere, sind pedantisch und ärgern sich, wenn andere es lockerer nehmen. Typische Probleme sind unterdrückter Ärger und Ungeduld. In Bestform sind sie weise, tolerant und besonnen und wissen, dass nicht alles perfekt sein kann.</translation>
     </message>
     <message>
         <source>The Helper</source>
@@ -1039,7 +1039,7 @@ Da Ihr Test nun ausgewertet ist, können Sie im Menü „Optionen“ des Testfen
     <message>
         <source>The deep-feeling, expressive type. Fours are emotionally honest, creative and personal; they look for meaning in their experience and want to be true to who they really are. They have a gift for beauty and for understanding pain. They often feel different from other people, and can withdraw into moods, self-pity or longing for what is missing. Typically they have problems with melancholy, envy and feeling misunderstood. At their Best: inspired and renewed, they turn their experiences into something lasting.</source>
         <extracomment>The description of type 4, The Individualist.</extracomment>
-        <translation>Der empfindsame, ausdrucksstarke Typ. Menschen vom Typ 4 sind emotional ehrlich, kreativ und individuell; sie suchen Sinn in ihrem Erleben und wollen sich treu bleiben. Sie haben ein Gespür für Schönheit und verstehen Schmerz. Oft fühlen sie sich anders als ihre Mitmenschen und ziehen sich in Stimmungen, Selbstmitleid und Sehnsüchte zurück. Typische Probleme sind Melancholie, Neid und das Gefühl, missverstanden zu werden. In Bestform sind sie inspiriert, schöpfen neue Kraft und machen aus Erlebtem etwas Bleibendes.</translation>
+        <translation>Der empfindsame, ausdrucksstarke Typ. Menschen vom Typ 4 sind emotional ehrlich, kreativ und individuell; sie suchen Sinn in ihrem Erleben und wollen sich treu bleiben. Sie haben ein Gespür für Schönheit und kennen den Schmerz. Oft fühlen sie sich anders als ihre Mitmenschen und verlieren sich in Stimmungen, Selbstmitleid und Sehnsüchten. Typische Probleme sind Melancholie, Neid und das Gefühl, missverstanden zu werden. In Bestform sind sie inspiriert, schöpfen neue Kraft und machen aus Erlebtem etwas Bleibendes.</translation>
     </message>
     <message>
         <source>The Investigator</source>
@@ -1049,7 +1049,7 @@ Da Ihr Test nun ausgewertet ist, können Sie im Menü „Optionen“ des Testfen
     <message>
         <source>The curious, observant type. Fives are alert, insightful and independent; they want to understand how the world works and can concentrate for hours on what interests them. Many become experts in their fields. They also tend to hold back, treating their time and energy as scarce, and may live more in their heads than in their lives. Typically they have problems with detachment and with feeling out of their depth socially. At their Best: clear-sighted visionaries, they open new ways of seeing the world.</source>
         <extracomment>The description of type 5, The Investigator.</extracomment>
-        <translation>Der neugierige, beobachtende Typ. Menschen vom Typ 5 sind wach, scharfsinnig und unabhängig; sie wollen verstehen, wie die Welt funktioniert, und können sich stundenlang in ihre Interessen vertiefen. Viele werden Experten auf ihrem Gebiet. Sie halten sich gern zurück, gehen mit Zeit und Kraft sparsam um und leben eher in ihren Gedanken als im Hier und Jetzt. Typische Probleme sind Distanziertheit und soziale Unsicherheit. In Bestform sind sie klarsichtige Visionäre und eröffnen neue Sichtweisen auf die Welt.</translation>
+        <translation>Der neugierige, beobachtende Typ. Menschen vom Typ 5 sind wach, scharfsinnig und unabhängig; sie wollen verstehen, wie die Welt funktioniert, und können sich stundenlang in ihre Interessen vertiefen. Viele werden zu Fachleuten auf ihrem Gebiet. Sie halten sich gern zurück, gehen mit Zeit und Kraft sparsam um und leben eher in ihren Gedanken als im Hier und Jetzt. Typische Probleme sind Distanziertheit und soziale Unsicherheit. In Bestform sind sie klarsichtig und visionär und eröffnen neue Sichtweisen auf die Welt.</translation>
     </message>
     <message>
         <source>The Loyalist</source>
@@ -1079,7 +1079,7 @@ Da Ihr Test nun ausgewertet ist, können Sie im Menü „Optionen“ des Testfen
     <message>
         <source>The forceful, protective type. Eights are self-confident, strong and direct; they say what they think, decide fast and take charge when needed. They stand up for anyone who cannot defend themselves. Wanting to control their own lives and disliking any sign of weakness, they can become domineering or confrontational, and find it hard to let others close. Typically they have problems with their temper and with being vulnerable. At their Best: big-hearted and self-mastering, they put their strength at the service of others.</source>
         <extracomment>The description of type 8, The Challenger.</extracomment>
-        <translation>Der kraftvolle, beschützende Typ. Menschen vom Typ 8 sind selbstbewusst, stark und direkt; sie sagen, was sie denken, entscheiden schnell und übernehmen wenn nötig die Führung. Sie treten für Schwächere ein. Weil sie ihr Leben im Griff haben wollen und keine Schwäche dulden, werden sie leicht herrisch oder streitbar und lassen andere kaum an sich heran. Typische Probleme sind Jähzorn und die Scheu vor Verletzlichkeit. In Bestform sind sie großherzig und selbstbeherrscht und stellen ihre Stärke in den Dienst anderer.</translation>
+        <translation>Der kraftvolle, beschützende Typ. Menschen vom Typ 8 sind selbstbewusst, stark und direkt; sie sagen, was sie denken, entscheiden schnell und übernehmen wenn nötig die Führung. Sie treten für Schwächere ein. Weil sie ihr Leben im Griff haben wollen und keine Schwäche dulden, werden sie leicht herrisch oder streitlustig und lassen andere kaum an sich heran. Typische Probleme sind Jähzorn und die Scheu vor Verletzlichkeit. In Bestform sind sie großherzig und selbstbeherrscht und stellen ihre Stärke in den Dienst anderer.</translation>
     </message>
     <message>
         <source>The Peacemaker</source>
@@ -1089,7 +1089,7 @@ Da Ihr Test nun ausgewertet ist, können Sie im Menü „Optionen“ des Testfen
     <message>
         <source>The gentle, accommodating type. Nines are patient, receptive and reassuring; they see every side of a question and help people get along well. They are good listeners who bring calm to tense situations. But wanting to keep the peace, they may go along with others to avoid conflict, play down their own wishes and drift into comfortable routines, becoming quietly stubborn if pushed. Typically they have problems with inertia and with knowing what they want. At their Best: present, steady and fully engaged, they help divided people find common ground.</source>
         <extracomment>The description of type 9, The Peacemaker.</extracomment>
-        <translation>Der sanfte, entgegenkommende Typ. Menschen vom Typ 9 sind geduldig, offen und ausgleichend; sie sehen alle Seiten einer Frage und fördern ein gutes Miteinander. Sie hören gut zu und glätten die Wogen. Dem Frieden zuliebe passen sie sich an, stellen sich selbst zurück und gleiten in bequeme Routinen; unter Druck leisten sie stillen Widerstand. Typische Probleme sind Trägheit und Unklarheit über die eigenen Wünsche. In Bestform sind sie präsent, standfest und engagiert und helfen Zerstrittenen, Gemeinsamkeiten zu finden.</translation>
+        <translation>Der sanfte, entgegenkommende Typ. Menschen vom Typ 9 sind geduldig, offen und ausgleichend; sie sehen alle Seiten einer Frage und fördern ein gutes Miteinander. Sie hören gut zu und glätten die Wogen. Dem Frieden zuliebe passen sie sich an, stellen sich selbst zurück und verfallen in bequeme Routinen; unter Druck leisten sie stillen Widerstand. Typische Probleme sind Trägheit und Unklarheit über die eigenen Wünsche. In Bestform sind sie präsent, standfest und engagiert und helfen Zerstrittenen, Gemeinsamkeiten zu finden.</translation>
     </message>
 </context>
 </TS>

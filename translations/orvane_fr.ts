@@ -77,8 +77,8 @@ premiers, quelle que soit votre façon de répondre.
 Voici quelques points de vue possibles pour répondre&#xa0;:
  
     * Votre image de vous-même&#xa0;: comment vous vous voyez.
-    * Le regard des autres&#xa0;: répondez comme le ferait un
-                ami proche à votre sujet.
+    * Le regard des autres&#xa0;: répondez comme le ferait à
+                votre place un ami proche.
     * À l’époque de vos études.
     * Aujourd’hui, après un travail sur vous-même.
     * Au travail.
@@ -339,7 +339,7 @@ est le vôtre.</translation>
     </message>
     <message>
         <source>Review Answers, Show Types</source>
-        <translation>Revoir réponses et types</translation>
+        <translation>Revoir les réponses et les types</translation>
     </message>
     <message>
         <source>Different Ways to Take the Sampler</source>
@@ -683,7 +683,7 @@ est le vôtre.</translation>
     <message>
         <source>been curious and asked plenty of questions before saying much about myself.</source>
         <extracomment>Ends question 8, after &quot;With other people, I have usually&quot;.</extracomment>
-        <translation>posé beaucoup de questions, par curiosité, avant de dire grand-chose sur moi.</translation>
+        <translation>posé beaucoup de questions, par curiosité, avant d’en dire beaucoup sur moi.</translation>
     </message>
     <message>
         <source>the wish to set myself goals and reach them, one after another.</source>
@@ -784,7 +784,7 @@ est le vôtre.</translation>
     <message>
         <source>feel that I truly belonged, even among people who liked me.</source>
         <extracomment>Ends question 25, after &quot;I have found it hard to&quot;.</extracomment>
-        <translation>sentir que j’avais vraiment ma place, même parmi des gens qui m’appréciaient.</translation>
+        <translation>me sentir vraiment à ma place, même parmi des gens qui m’appréciaient.</translation>
     </message>
     <message>
         <source>peace of mind, and a steady, comfortable home among people at ease with one another.</source>
@@ -925,7 +925,7 @@ est le vôtre.</translation>
     <message>
         <source>set high standards, starting with myself, and checked the team&apos;s work closely.</source>
         <extracomment>Ends question 7, after &quot;When I have been in charge, I have&quot;.</extracomment>
-        <translation>mis la barre haut, à commencer par moi-même, et vérifié de près le travail de l’équipe.</translation>
+        <translation>placé la barre haut pour tous, à commencer par moi-même, et vérifié de près le travail de l’équipe.</translation>
     </message>
     <message>
         <source>a private, reflective person, keen to know my field better than anyone else.</source>
@@ -945,7 +945,7 @@ est le vôtre.</translation>
     <message>
         <source>taking on big challenges and pushing hard to see them through on my own terms.</source>
         <extracomment>Ends question 24, after &quot;My energy has mostly gone into&quot;.</extracomment>
-        <translation>à relever de grands défis et à me battre pour les mener jusqu’au bout, à ma manière.</translation>
+        <translation>à relever de grands défis et à me battre pour aller jusqu’au bout, à ma manière.</translation>
     </message>
     <message>
         <source>taken time alone to think things through and make sense of what had happened.</source>
@@ -997,7 +997,7 @@ Now that your test has been scored, you may want to turn on &quot;Show Types&quo
         <extracomment>Two paragraphs beside the results, which the window wraps itself. &quot;Show Types&quot; and &quot;Options&quot; name the menu item and menu of the test window.</extracomment>
         <translation>Vous pouvez repasser Orvane Sampler gratuitement, aussi souvent que vous le voulez. Nous vous le conseillons en cas d’égalité entre types ou de résultats ambigus.
 
-Maintenant que votre test est évalué, vous pouvez activer «&#xa0;Afficher les types&#xa0;» dans le menu «&#xa0;Options&#xa0;» de la fenêtre du test pour revoir vos choix et y réfléchir.</translation>
+Maintenant que vos résultats sont calculés, vous pouvez activer «&#xa0;Afficher les types&#xa0;» dans le menu «&#xa0;Options&#xa0;» de la fenêtre du test pour revoir vos choix et y réfléchir.</translation>
     </message>
 </context>
 <context>
@@ -1020,7 +1020,7 @@ Maintenant que votre test est évalué, vous pouvez activer «&#xa0;Afficher les
     <message>
         <source>The warm-hearted, giving type. Twos are caring and generous, quick to see what others need and glad to offer their time and help. They make friends easily and remember the small things that matter. Yet they may give in order to be loved, find it hard to ask for anything, and feel hurt when their care goes unthanked. Typically they have problems with possessiveness and with neglecting their own needs. At their Best: unselfish and humble, they love freely, with no strings attached.</source>
         <extracomment>The description of type 2, The Helper.</extracomment>
-        <translation>Le type chaleureux et dévoué. Le Deux est attentionné et généreux, prompt à voir les besoins des autres et heureux d’offrir son temps et son aide. Il se fait facilement des amis et se souvient des petites choses qui comptent. Mais il peut donner pour être aimé, avoir du mal à demander quoi que ce soit et se sentir blessé quand on ne le remercie pas. Ses difficultés typiques&#xa0;: la possessivité et l’oubli de ses propres besoins. Au meilleur de lui-même&#xa0;: désintéressé et humble, il aime librement, sans contrepartie.</translation>
+        <translation>Le type chaleureux et dévoué. Le Deux est attentionné et généreux, prompt à voir les besoins des autres et heureux d’offrir son temps et son aide. Il se fait facilement des amis et se souvient des petites choses qui comptent. Mais il peut donner pour être aimé, avoir du mal à demander quoi que ce soit et se sentir blessé quand on ne le remercie pas. Ses difficultés typiques&#xa0;: la possessivité et l’oubli de ses propres besoins. Au meilleur de lui-même&#xa0;: désintéressé et humble, il aime sans rien attendre en retour.</translation>
     </message>
     <message>
         <source>The Achiever</source>
@@ -1040,7 +1040,7 @@ Maintenant que votre test est évalué, vous pouvez activer «&#xa0;Afficher les
     <message>
         <source>The deep-feeling, expressive type. Fours are emotionally honest, creative and personal; they look for meaning in their experience and want to be true to who they really are. They have a gift for beauty and for understanding pain. They often feel different from other people, and can withdraw into moods, self-pity or longing for what is missing. Typically they have problems with melancholy, envy and feeling misunderstood. At their Best: inspired and renewed, they turn their experiences into something lasting.</source>
         <extracomment>The description of type 4, The Individualist.</extracomment>
-        <translation>Le type sensible et expressif. Le Quatre est sincère dans ses émotions, créatif et personnel&#xa0;; il cherche un sens à ce qu’il vit et veut rester fidèle à lui-même. Il a le sens du beau et sait comprendre la douleur. Il se sent souvent différent des autres et peut s’enfermer dans ses états d’âme, s’apitoyer sur lui-même ou regretter ce qui lui manque. Ses difficultés typiques&#xa0;: la mélancolie, l’envie et le sentiment d’être incompris. Au meilleur de lui-même&#xa0;: inspiré et renouvelé, il fait de son vécu une œuvre durable.</translation>
+        <translation>Le type sensible et expressif. Le Quatre est sincère dans ses émotions, créatif et original&#xa0;; il cherche un sens à ce qu’il vit et veut rester fidèle à lui-même. Il a le sens du beau et sait comprendre la douleur. Il se sent souvent différent des autres et peut s’enfermer dans ses états d’âme, s’apitoyer sur lui-même ou regretter ce qui lui manque. Ses difficultés typiques&#xa0;: la mélancolie, l’envie et le sentiment d’être incompris. Au meilleur de lui-même&#xa0;: inspiré et ressourcé, il fait de son vécu une œuvre durable.</translation>
     </message>
     <message>
         <source>The Investigator</source>
@@ -1050,7 +1050,7 @@ Maintenant que votre test est évalué, vous pouvez activer «&#xa0;Afficher les
     <message>
         <source>The curious, observant type. Fives are alert, insightful and independent; they want to understand how the world works and can concentrate for hours on what interests them. Many become experts in their fields. They also tend to hold back, treating their time and energy as scarce, and may live more in their heads than in their lives. Typically they have problems with detachment and with feeling out of their depth socially. At their Best: clear-sighted visionaries, they open new ways of seeing the world.</source>
         <extracomment>The description of type 5, The Investigator.</extracomment>
-        <translation>Le type curieux et attentif. Le Cinq est vif, perspicace et indépendant&#xa0;; il veut comprendre comment fonctionne le monde et peut se concentrer des heures sur ce qui l’intéresse. Il devient souvent expert dans son domaine. Il tend aussi à rester en retrait, compte son temps et son énergie et peut vivre plus dans sa tête que dans la réalité. Ses difficultés typiques&#xa0;: le détachement et le sentiment d’être démuni en société. Au meilleur de lui-même&#xa0;: visionnaire lucide, il ouvre de nouvelles façons de voir le monde.</translation>
+        <translation>Le type curieux et attentif. Le Cinq est vif, perspicace et indépendant&#xa0;; il veut comprendre comment fonctionne le monde et peut se concentrer des heures sur ce qui l’intéresse. Il devient souvent expert dans son domaine. Il tend aussi à rester en retrait, compte son temps et son énergie et peut vivre plus dans sa tête que dans la réalité. Ses difficultés typiques&#xa0;: le détachement et le malaise en société. Au meilleur de lui-même&#xa0;: visionnaire lucide, il ouvre de nouvelles perspectives sur le monde.</translation>
     </message>
     <message>
         <source>The Loyalist</source>
@@ -1060,7 +1060,7 @@ Maintenant que votre test est évalué, vous pouvez activer «&#xa0;Afficher les
     <message>
         <source>The dependable, watchful type. Sixes are responsible, hard-working, loyal and reliable; they value security and stand by the people and causes they believe in. They are good at spotting problems before they arise. Their alertness can turn to worry: they may doubt themselves, look to others for reassurance, and swing between caution and defiance. Typically they have problems with anxiety, suspicion and indecision. At their Best: steady and self-reliant, they find their own courage and become a rock for others.</source>
         <extracomment>The description of type 6, The Loyalist.</extracomment>
-        <translation>Le type constant et vigilant. Le Six est responsable, travailleur, loyal et fiable&#xa0;; il tient à la sécurité et soutient les gens et les causes dignes de sa confiance. Il sait voir venir les problèmes. Sa vigilance peut tourner à l’inquiétude&#xa0;: il peut douter de lui, chercher à se faire rassurer et osciller entre prudence et provocation. Ses difficultés typiques&#xa0;: l’anxiété, la méfiance et l’indécision. Au meilleur de lui-même&#xa0;: stable et autonome, il trouve son propre courage et devient un roc pour les autres.</translation>
+        <translation>Le type constant et vigilant. Le Six est responsable, travailleur, loyal et fiable&#xa0;; il tient à la sécurité et soutient les gens et les causes dignes de sa confiance. Il sait voir venir les problèmes. Sa vigilance peut tourner à l’inquiétude&#xa0;: il peut douter de lui, chercher à être rassuré et osciller entre prudence et provocation. Ses difficultés typiques&#xa0;: l’anxiété, la méfiance et l’indécision. Au meilleur de lui-même&#xa0;: stable et autonome, il puise son courage en lui-même et devient un roc pour les autres.</translation>
     </message>
     <message>
         <source>The Enthusiast</source>
@@ -1070,7 +1070,7 @@ Maintenant que votre test est évalué, vous pouvez activer «&#xa0;Afficher les
     <message>
         <source>The lively, adventurous type. Sevens are outgoing, optimistic and curious about everything; they love new experiences and see possibilities everywhere. They are quick-minded, playful and fun to be with. Always after the next new thing, they may spread themselves too thin, rush from plan to plan and avoid whatever is boring or painful. Typically they have problems with impatience, impulsiveness and finishing what they start. At their Best: focused and truly grateful, they find lasting joy in ordinary life.</source>
         <extracomment>The description of type 7, The Enthusiast.</extracomment>
-        <translation>Le type enjoué et aventureux. Le Sept est extraverti, optimiste et curieux de tout&#xa0;; il adore les expériences nouvelles et voit des possibilités partout. Vif d’esprit et joueur, il est de bonne compagnie. Toujours en quête de nouveauté, il peut se disperser, courir d’un projet à l’autre et fuir ce qui est ennuyeux ou pénible. Ses difficultés typiques&#xa0;: l’impatience, l’impulsivité et les projets laissés en plan. Au meilleur de lui-même&#xa0;: concentré et vraiment reconnaissant, il trouve une joie durable au quotidien.</translation>
+        <translation>Le type enjoué et aventureux. Le Sept est extraverti, optimiste et curieux de tout&#xa0;; il adore les expériences nouvelles et voit des possibilités partout. Vif d’esprit et joueur, il est de bonne compagnie. Toujours en quête de nouveauté, il peut se disperser, courir d’un projet à l’autre et fuir ce qui est ennuyeux ou pénible. Ses difficultés typiques&#xa0;: l’impatience, l’impulsivité et les projets laissés en plan. Au meilleur de lui-même&#xa0;: concentré et capable de gratitude, il trouve une joie durable au quotidien.</translation>
     </message>
     <message>
         <source>The Challenger</source>

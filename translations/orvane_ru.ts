@@ -78,7 +78,7 @@ Here are some points of view you might answer from:
  
     * Ваше представление о себе: как вы сами себя видите.
     * Как вас видят другие: отвечайте так, как ответил
-                бы о вас близкий друг.
+                бы за вас близкий друг.
     * В студенческом возрасте.
     * Сейчас, после работы над собой.
     * На работе.
@@ -726,7 +726,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>been loyal and hard-working, though slow to trust them at first.</source>
         <extracomment>Ends question 16, after &quot;With people in authority, I have&quot;.</extracomment>
-        <translation>работаю преданно и усердно, хотя поначалу не спешу ему доверять.</translation>
+        <translation>проявляю верность и усердие, хотя поначалу не спешу ему доверять.</translation>
     </message>
     <message>
         <source>spoken my mind plainly, just as I would with anyone else.</source>
@@ -1008,7 +1008,7 @@ Now that your test has been scored, you may want to turn on &quot;Show Types&quo
     <message>
         <source>The upright, exacting type. Ones are conscientious, with a firm sense of right and wrong and a wish to improve whatever they touch. They are orderly, reliable and fair, and hold themselves to high standards. That strictness can turn harsh: they may judge others sternly, be rigid about details, and resent it when others try less hard. Typically they have problems with anger they will not show and with impatience. At their Best: wise, tolerant and discerning, they accept that not all can be perfect.</source>
         <extracomment>The description of type 1, The Reformer.</extracomment>
-        <translation>Принципиальный, требовательный тип. Реформаторы добросовестны, твёрдо знают, что правильно, а что нет, и стремятся улучшить всё, к чему прикасаются. Они организованны, надёжны и справедливы, предъявляют к себе высокие требования. Строгость может перейти в жёсткость: они бывают суровы к другим, педантичны в мелочах и недовольны, когда другие стараются меньше, чем они. Типичные проблемы: скрытый гнев и нетерпение. В лучшем проявлении: мудрые, терпимые и проницательные, они принимают, что не всё может быть совершенным.</translation>
+        <translation>Принципиальный, взыскательный тип. Реформаторы добросовестны, твёрдо знают, что правильно, а что нет, и стремятся улучшить всё, к чему прикасаются. Они организованны, надёжны и справедливы, предъявляют к себе высокие требования. Строгость может перейти в жёсткость: они бывают суровы к другим, педантичны в мелочах и недовольны, когда другие стараются меньше, чем они. Типичные проблемы: скрытый гнев и нетерпение. В лучшем проявлении: мудрые, терпимые и проницательные, они готовы признать, что не всё может быть совершенным.</translation>
     </message>
     <message>
         <source>The Helper</source>
@@ -1018,17 +1018,17 @@ Now that your test has been scored, you may want to turn on &quot;Show Types&quo
     <message>
         <source>The warm-hearted, giving type. Twos are caring and generous, quick to see what others need and glad to offer their time and help. They make friends easily and remember the small things that matter. Yet they may give in order to be loved, find it hard to ask for anything, and feel hurt when their care goes unthanked. Typically they have problems with possessiveness and with neglecting their own needs. At their Best: unselfish and humble, they love freely, with no strings attached.</source>
         <extracomment>The description of type 2, The Helper.</extracomment>
-        <translation>Сердечный, щедрый тип. Помощники заботливы и великодушны, сразу замечают, что нужно другим, и охотно уделяют им своё время и помогают. Они легко заводят друзей и помнят о мелочах, которые много значат. Но они могут отдавать себя другим, чтобы заслужить любовь, с трудом просят что-то для себя и обижаются, когда их забота остаётся без благодарности. Типичные проблемы: собственничество и пренебрежение своими нуждами. В лучшем проявлении: бескорыстные и скромные, они любят искренне, ничего не требуя взамен.</translation>
+        <translation>Сердечный, щедрый тип. Помощники заботливы и великодушны, сразу замечают, что нужно другим, и охотно тратят на них своё время и силы. Они легко заводят друзей и помнят о мелочах, которые много значат. Но они могут отдавать себя другим, чтобы заслужить любовь, с трудом просят что-то для себя и обижаются, когда их забота остаётся без благодарности. Типичные проблемы: собственничество и пренебрежение своими нуждами. В лучшем проявлении: бескорыстные и скромные, они любят искренне, ничего не требуя взамен.</translation>
     </message>
     <message>
         <source>The Achiever</source>
         <extracomment>The name of type 3, shown as &quot;Type 3, The Achiever&quot; and in the results&apos; chart.</extracomment>
-        <translation>Достигатель</translation>
+        <translation>Победитель</translation>
     </message>
     <message>
         <source>The driven, adaptable type. Threes are energetic, confident and goal-minded; they come across well and know precisely how to get things done. They motivate others and often rise quickly in their field. Because they value success so much, they can become overly concerned with their image and lose touch with their feelings. Typically they have problems with workaholism and competitiveness. At their Best: sincere and self-accepting, they become a real inspiration to others.</source>
         <extracomment>The description of type 3, The Achiever.</extracomment>
-        <translation>Целеустремлённый, гибкий тип. Достигатели энергичны, уверены в себе и нацелены на результат; они производят хорошее впечатление и точно знают, как добиться своего. Они мотивируют других и часто быстро продвигаются в своей области. Поскольку успех для них так важен, они могут чрезмерно заботиться о своём имидже и переставать прислушиваться к своим чувствам. Типичные проблемы: трудоголизм и дух соперничества. В лучшем проявлении: искренние и принимающие себя, они становятся для других настоящим источником вдохновения.</translation>
+        <translation>Целеустремлённый, гибкий тип. Победители энергичны, уверены в себе и нацелены на результат; они производят хорошее впечатление и точно знают, как добиться своего. Они мотивируют других и нередко быстро делают карьеру. Поскольку успех для них так важен, они могут чрезмерно заботиться о своём имидже и переставать прислушиваться к своим чувствам. Типичные проблемы: трудоголизм и дух соперничества. В лучшем проявлении: искренние и в ладу с собой, они становятся для других настоящим источником вдохновения.</translation>
     </message>
     <message>
         <source>The Individualist</source>
@@ -1048,7 +1048,7 @@ Now that your test has been scored, you may want to turn on &quot;Show Types&quo
     <message>
         <source>The curious, observant type. Fives are alert, insightful and independent; they want to understand how the world works and can concentrate for hours on what interests them. Many become experts in their fields. They also tend to hold back, treating their time and energy as scarce, and may live more in their heads than in their lives. Typically they have problems with detachment and with feeling out of their depth socially. At their Best: clear-sighted visionaries, they open new ways of seeing the world.</source>
         <extracomment>The description of type 5, The Investigator.</extracomment>
-        <translation>Любознательный, наблюдательный тип. Исследователи внимательны, проницательны и независимы; они хотят понять, как устроен мир, и могут часами сосредоточенно заниматься тем, что им интересно. Многие становятся экспертами в своей области. Они склонны держаться в стороне, экономят время и силы, словно их всегда не хватает, и живут больше в мыслях, чем в реальности. Типичные проблемы: отстранённость и неловкость в общении. В лучшем проявлении: трезвомыслящие и дальновидные, они открывают новый взгляд на мир.</translation>
+        <translation>Любознательный, наблюдательный тип. Исследователи внимательны, проницательны и независимы; они хотят понять, как устроен мир, и могут часами сосредоточенно заниматься тем, что им интересно. Многие становятся экспертами в своей области. Они склонны держаться в стороне, экономят время и силы, словно их всегда не хватает, и живут больше в мыслях, чем в реальности. Типичные проблемы: отстранённость и неловкость в общении. В лучшем проявлении: трезвомыслящие и дальновидные, они предлагают другим свежий взгляд на мир.</translation>
     </message>
     <message>
         <source>The Loyalist</source>
