@@ -64,8 +64,8 @@ Here are some points of view you might answer from:
     * As your opposite: pick the statement that fits
                 you less, and see which type comes out on top.</source>
         <extracomment>Ways of taking the test again. Lines are broken by hand to fit a box 473 pixels wide without scrolling; a line holding one space separates paragraphs; each list item begins with four spaces and an asterisk, and its second line is indented by sixteen spaces.</extracomment>
-        <translation>Grundsätzlich füllen Sie den Orvane Sampler so aus, wie Sie
-sich die meiste Zeit Ihres Lebens verhalten haben. Danach
+        <translation>Zunächst beantworten Sie die Fragen so, wie Sie sich die
+meiste Zeit Ihres Lebens verhalten haben. Danach
 kann es aufschlussreich und auch unterhaltsam sein, den Test
 auf andere Arten zu wiederholen: Jede zeigt Sie aus einem
 anderen Blickwinkel.
@@ -78,7 +78,8 @@ zumindest einen der drei höchsten Werte erreichen.
 Sie können zum Beispiel aus diesen Blickwinkeln antworten:
  
     * Ihr Selbstbild: wie Sie sich selbst sehen.
-    * Wie andere Sie sehen: aus Sicht eines engen Freundes.
+    * Wie andere Sie sehen: aus der Sicht von jemandem,
+                der Sie gut kennt.
     * Wie Sie mit Anfang zwanzig waren.
     * Wie Sie heute sind, nachdem Sie an sich gearbeitet haben.
     * Bei der Arbeit.
@@ -113,18 +114,18 @@ you confirm which of them is yours.</source>
         <extracomment>The instructions: a heading line, then paragraphs separated by an empty line. Lines are broken by hand to fit a box 401 pixels wide.</extracomment>
         <translation>Anleitung:
 Bei diesem Test müssen Sie sich jeweils entscheiden: Jede
-Frage bietet zwei Aussagen. Wählen Sie die, die Sie besser
-beschreibt – so, wie Sie die meiste Zeit Ihres Lebens
-waren, nicht nur heute. Antworten Sie spontan: Folgen Sie
-Ihrem ersten ehrlichen Eindruck, statt jede Aussage zu
-analysieren oder nach Ausnahmen zu suchen. Keine Aussage
-muss perfekt auf Sie zutreffen; wählen Sie einfach die,
-die eher passt.
+Frage bietet zwei Aussagen. Wählen Sie diejenige, die Sie
+besser beschreibt – so, wie Sie die meiste Zeit Ihres
+Lebens waren, nicht nur heute. Antworten Sie spontan:
+Folgen Sie Ihrem ersten ehrlichen Eindruck, statt jede
+Aussage zu analysieren oder nach Ausnahmen zu suchen.
+Keine Aussage muss perfekt auf Sie zutreffen; wählen Sie
+einfach die Aussage, die eher passt.
 
-Bei manchen Fragen fällt die Entscheidung knapp aus, weil
-Ihnen beide Verhaltensweisen vertraut vorkommen mögen.
-Wenn Sie sich nicht entscheiden können, lassen Sie die
-Frage aus und machen Sie weiter; Sie können darauf
+Bei manchen Fragen wird Ihnen die Entscheidung
+schwerfallen, weil Ihnen beide Verhaltensweisen vertraut
+vorkommen. Wenn Sie sich nicht entscheiden können, lassen
+Sie die Frage aus und machen Sie weiter; Sie können darauf
 zurückkommen, wenn Sie die anderen beantwortet haben.
 
 Der Test dauert etwa zehn Minuten. Wenn alle 36 Fragen
@@ -637,7 +638,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <message>
         <source>loyal to my friends through thick and thin, and always alert to what could go wrong for them.</source>
         <extracomment>Ends question 1, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation>durch dick und dünn zu meinen Freunden gehalten und immer daran gedacht, was für sie schiefgehen könnte.</translation>
+        <translation>durch dick und dünn zu meinen Freunden gehalten und immer im Blick gehabt, was bei ihnen schiefgehen könnte.</translation>
     </message>
     <message>
         <source>let it go for the sake of peace, even when I was fairly sure I was right.</source>
@@ -677,7 +678,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <message>
         <source>been quick to make myself useful, often before anyone asked me to.</source>
         <extracomment>Ends question 8, after &quot;With other people, I have usually&quot;.</extracomment>
-        <translation>mich meist schnell nützlich gemacht, oft bevor mich jemand darum gebeten hat.</translation>
+        <translation>mich meist schnell nützlich gemacht, oft bevor mich jemand darum bat.</translation>
     </message>
     <message>
         <source>been curious and asked plenty of questions before saying much about myself.</source>
@@ -773,7 +774,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <message>
         <source>asked for it straight out and worked hard until I got it.</source>
         <extracomment>Ends question 21, after &quot;When I have wanted something, I have&quot;.</extracomment>
-        <translation>das direkt ausgesprochen und nicht lockergelassen, bis ich es hatte.</translation>
+        <translation>das offen ausgesprochen und mich beharrlich dafür eingesetzt, bis ich es hatte.</translation>
     </message>
     <message>
         <source>trying new things, learning new skills and keeping life interesting.</source>
@@ -834,12 +835,12 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <message>
         <source>I have needed plenty of time to myself, and I have always been happy to allow others the same.</source>
         <extracomment>The first statement of question 32, a whole sentence that has no opening.</extracomment>
-        <translation>Ich habe viel Zeit für mich allein gebraucht und sie auch anderen immer genauso gern zugestanden.</translation>
+        <translation>Ich habe viel Zeit für mich allein gebraucht und anderen ebenso gern ihre Zeit für sich zugestanden.</translation>
     </message>
     <message>
         <source>I have needed clear expectations and a manager I could trust, and I have been loyal in return.</source>
         <extracomment>The second statement of question 32, a whole sentence that has no opening.</extracomment>
-        <translation>Ich habe klare Erwartungen und eine vertrauenswürdige Führung gebraucht und bin im Gegenzug loyal gewesen.</translation>
+        <translation>Ich habe klare Vorgaben und eine vertrauenswürdige Führung gebraucht und bin im Gegenzug loyal gewesen.</translation>
     </message>
     <message>
         <source>a strong, independent person who has never liked being told what to do.</source>
@@ -959,12 +960,12 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <message>
         <source>done the right thing, even when no one else would ever have known.</source>
         <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
-        <translation>das Richtige getan hatte, auch wenn es sonst nie jemand erfahren hätte.</translation>
+        <translation>das Richtige getan hatte, auch wenn niemand sonst davon erfuhr.</translation>
     </message>
     <message>
         <source>change course once I had settled on the right way to do something.</source>
         <extracomment>Ends question 25, after &quot;I have found it hard to&quot;.</extracomment>
-        <translation>von meinem Vorgehen abzurücken, sobald ich wusste, wie etwas richtig gemacht wird.</translation>
+        <translation>von meinem Vorgehen abzurücken, wenn ich überzeugt war, den richtigen Weg zu kennen.</translation>
     </message>
     <message>
         <source>the wish to succeed and to be known as someone who gets things done.</source>
@@ -974,7 +975,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <message>
         <source>gone along with what most people wanted and helped keep the peace.</source>
         <extracomment>Ends question 22, after &quot;In a group, I have usually&quot;.</extracomment>
-        <translation>mich dem angeschlossen, was die meisten wollten, und dafür gesorgt, dass es keinen Streit gab.</translation>
+        <translation>das getan, was die meisten wollten, und dafür gesorgt, dass es keinen Streit gab.</translation>
     </message>
     <message>
         <source>gone straight to their side, ready to fight their corner against anyone.</source>
@@ -994,7 +995,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
 
 Now that your test has been scored, you may want to turn on &quot;Show Types&quot; under the &quot;Options&quot; menu of the test window, to double-check your choices and think them over.</source>
         <extracomment>Two paragraphs beside the results, which the window wraps itself. &quot;Show Types&quot; and &quot;Options&quot; name the menu item and menu of the test window.</extracomment>
-        <translation>Sie können den Orvane Sampler kostenlos wiederholen, so oft Sie möchten. Das empfiehlt sich besonders, wenn Ihr Ergebnis Gleichstände zeigt oder sonst unklar ist.
+        <translation>Sie können den Test kostenlos wiederholen, so oft Sie möchten. Das empfiehlt sich besonders, wenn mehrere Typen gleichauf liegen oder Ihr Ergebnis sonst unklar ist.
 
 Da Ihr Test nun ausgewertet ist, können Sie im Menü „Optionen“ des Testfensters „Typnummern anzeigen“ einschalten, um Ihre Antworten zu prüfen und zu überdenken.</translation>
     </message>
@@ -1004,92 +1005,92 @@ Da Ihr Test nun ausgewertet ist, können Sie im Menü „Optionen“ des Testfen
     <message>
         <source>The Reformer</source>
         <extracomment>The name of type 1, shown as &quot;Type 1, The Reformer&quot; and in the results&apos; chart.</extracomment>
-        <translation>Der Reformer</translation>
+        <translation>Der Reformertyp</translation>
     </message>
     <message>
         <source>The upright, exacting type. Ones are conscientious, with a firm sense of right and wrong and a wish to improve whatever they touch. They are orderly, reliable and fair, and hold themselves to high standards. That strictness can turn harsh: they may judge others sternly, be rigid about details, and resent it when others try less hard. Typically they have problems with anger they will not show and with impatience. At their Best: wise, tolerant and discerning, they accept that not all can be perfect.</source>
         <extracomment>The description of type 1, The Reformer.</extracomment>
-        <translation>Der aufrechte, strenge Typ. Menschen vom Typ 1 sind gewissenhaft, mit klarem Sinn für Recht und Unrecht, und wollen alles verbessern, was sie anfassen. Sie sind ordentlich, verlässlich und fair und stellen hohe Ansprüche an sich. Das kann in Härte umschlagen; dann urteilen sie scharf über andere, sind pedantisch und ärgern sich, wenn andere es lockerer nehmen. Typische Probleme sind unterdrückter Ärger und Ungeduld. In Bestform sind sie weise, tolerant und besonnen und wissen, dass nicht alles perfekt sein kann.</translation>
+        <translation>Aufrecht und streng. Menschen vom Typ 1 sind gewissenhaft, mit klarem Sinn für Recht und Unrecht, und wollen alles verbessern, was sie anfassen. Sie sind ordentlich, verlässlich und fair und stellen hohe Ansprüche an sich. Das kann in Härte umschlagen; dann urteilen sie scharf über andere, sind pedantisch und ärgern sich, wenn andere es lockerer nehmen. Typische Probleme sind unterdrückter Ärger und Ungeduld. In Bestform sind sie weise, tolerant und besonnen und wissen, dass nicht alles perfekt sein kann.</translation>
     </message>
     <message>
         <source>The Helper</source>
         <extracomment>The name of type 2, shown as &quot;Type 2, The Helper&quot; and in the results&apos; chart.</extracomment>
-        <translation>Der Helfer</translation>
+        <translation>Der Helfertyp</translation>
     </message>
     <message>
         <source>The warm-hearted, giving type. Twos are caring and generous, quick to see what others need and glad to offer their time and help. They make friends easily and remember the small things that matter. Yet they may give in order to be loved, find it hard to ask for anything, and feel hurt when their care goes unthanked. Typically they have problems with possessiveness and with neglecting their own needs. At their Best: unselfish and humble, they love freely, with no strings attached.</source>
         <extracomment>The description of type 2, The Helper.</extracomment>
-        <translation>Der warmherzige, hilfsbereite Typ. Menschen vom Typ 2 sind fürsorglich und großzügig, erkennen schnell, was andere brauchen, und schenken gern Zeit und Hilfe. Sie finden leicht Freunde und merken sich die kleinen Dinge, die zählen. Doch sie geben manchmal, um geliebt zu werden, bitten ungern um etwas und sind gekränkt, wenn ihre Fürsorge keinen Dank findet. Typische Probleme sind Besitzdenken und das Vernachlässigen eigener Bedürfnisse. In Bestform sind sie selbstlos und bescheiden und lieben, ohne etwas zu erwarten.</translation>
+        <translation>Warmherzig und hilfsbereit. Menschen vom Typ 2 sind fürsorglich und großzügig, erkennen schnell, was andere brauchen, und schenken gern Zeit und Hilfe. Sie finden leicht Freunde und merken sich die kleinen Dinge, die zählen. Doch sie geben manchmal, um geliebt zu werden, bitten ungern um etwas und sind gekränkt, wenn ihre Fürsorge keinen Dank findet. Typische Probleme sind Besitzdenken und das Vernachlässigen eigener Bedürfnisse. In Bestform sind sie selbstlos und bescheiden und lieben, ohne etwas zu erwarten.</translation>
     </message>
     <message>
         <source>The Achiever</source>
         <extracomment>The name of type 3, shown as &quot;Type 3, The Achiever&quot; and in the results&apos; chart.</extracomment>
-        <translation>Der Macher</translation>
+        <translation>Der Machertyp</translation>
     </message>
     <message>
         <source>The driven, adaptable type. Threes are energetic, confident and goal-minded; they come across well and know precisely how to get things done. They motivate others and often rise quickly in their field. Because they value success so much, they can become overly concerned with their image and lose touch with their feelings. Typically they have problems with workaholism and competitiveness. At their Best: sincere and self-accepting, they become a real inspiration to others.</source>
         <extracomment>The description of type 3, The Achiever.</extracomment>
-        <translation>Der ehrgeizige, anpassungsfähige Typ. Menschen vom Typ 3 sind energiegeladen, selbstsicher und zielstrebig; sie kommen gut an und wissen genau, wie man etwas erreicht. Sie motivieren andere und steigen in ihrem Bereich oft schnell auf. Weil ihnen Erfolg so viel bedeutet, wird ihnen ihr Image leicht zu wichtig, und sie verlieren den Draht zu ihren Gefühlen. Typische Probleme sind Arbeitssucht und Konkurrenzdenken. In Bestform sind sie aufrichtig, nehmen sich an, wie sie sind, und werden anderen zur echten Inspiration.</translation>
+        <translation>Ehrgeizig und anpassungsfähig. Menschen vom Typ 3 sind energiegeladen, selbstsicher und zielstrebig; sie kommen gut an und wissen genau, wie man etwas erreicht. Sie motivieren andere und steigen in ihrem Bereich oft schnell auf. Weil ihnen Erfolg so viel bedeutet, wird ihnen ihr Image leicht zu wichtig, und sie verlieren den Draht zu ihren Gefühlen. Typische Probleme sind Arbeitssucht und Konkurrenzdenken. In Bestform sind sie aufrichtig, nehmen sich an, wie sie sind, und werden anderen zur echten Inspiration.</translation>
     </message>
     <message>
         <source>The Individualist</source>
         <extracomment>The name of type 4, shown as &quot;Type 4, The Individualist&quot; and in the results&apos; chart.</extracomment>
-        <translation>Der Romantiker</translation>
+        <translation>Der Romantikertyp</translation>
     </message>
     <message>
         <source>The deep-feeling, expressive type. Fours are emotionally honest, creative and personal; they look for meaning in their experience and want to be true to who they really are. They have a gift for beauty and for understanding pain. They often feel different from other people, and can withdraw into moods, self-pity or longing for what is missing. Typically they have problems with melancholy, envy and feeling misunderstood. At their Best: inspired and renewed, they turn their experiences into something lasting.</source>
         <extracomment>The description of type 4, The Individualist.</extracomment>
-        <translation>Der empfindsame, ausdrucksstarke Typ. Menschen vom Typ 4 sind emotional ehrlich, kreativ und individuell; sie suchen Sinn in ihrem Erleben und wollen sich treu bleiben. Sie haben ein Gespür für Schönheit und kennen den Schmerz. Oft fühlen sie sich anders als ihre Mitmenschen und verlieren sich in Stimmungen, Selbstmitleid und Sehnsüchten. Typische Probleme sind Melancholie, Neid und das Gefühl, missverstanden zu werden. In Bestform sind sie inspiriert, schöpfen neue Kraft und machen aus Erlebtem etwas Bleibendes.</translation>
+        <translation>Empfindsam und ausdrucksstark. Menschen vom Typ 4 sind emotional ehrlich, kreativ und eigenwillig; sie suchen Sinn in ihrem Erleben und wollen sich selbst treu bleiben. Sie haben ein Gespür für Schönheit und kennen den Schmerz. Oft fühlen sie sich anders als ihre Mitmenschen und verlieren sich in Stimmungen, Selbstmitleid und Sehnsüchten. Typische Probleme sind Melancholie, Neid und das Gefühl, missverstanden zu werden. In Bestform sind sie inspiriert, schöpfen neue Kraft und machen aus Erlebtem etwas Bleibendes.</translation>
     </message>
     <message>
         <source>The Investigator</source>
         <extracomment>The name of type 5, shown as &quot;Type 5, The Investigator&quot; and in the results&apos; chart.</extracomment>
-        <translation>Der Forscher</translation>
+        <translation>Der Forschertyp</translation>
     </message>
     <message>
         <source>The curious, observant type. Fives are alert, insightful and independent; they want to understand how the world works and can concentrate for hours on what interests them. Many become experts in their fields. They also tend to hold back, treating their time and energy as scarce, and may live more in their heads than in their lives. Typically they have problems with detachment and with feeling out of their depth socially. At their Best: clear-sighted visionaries, they open new ways of seeing the world.</source>
         <extracomment>The description of type 5, The Investigator.</extracomment>
-        <translation>Der neugierige, beobachtende Typ. Menschen vom Typ 5 sind wach, scharfsinnig und unabhängig; sie wollen verstehen, wie die Welt funktioniert, und können sich stundenlang in ihre Interessen vertiefen. Viele werden zu Fachleuten auf ihrem Gebiet. Sie halten sich gern zurück, gehen mit Zeit und Kraft sparsam um und leben eher in ihren Gedanken als im Hier und Jetzt. Typische Probleme sind Distanziertheit und soziale Unsicherheit. In Bestform sind sie klarsichtig und visionär und eröffnen neue Sichtweisen auf die Welt.</translation>
+        <translation>Neugierig und beobachtend. Menschen vom Typ 5 sind wach, scharfsinnig und unabhängig; sie wollen verstehen, wie die Welt funktioniert, und können sich stundenlang in ihre Interessen vertiefen. Viele werden zu Fachleuten auf ihrem Gebiet. Sie halten sich gern zurück, gehen mit Zeit und Kraft sparsam um und leben eher in ihren Gedanken als im Hier und Jetzt. Typische Probleme sind Distanziertheit und soziale Unsicherheit. In Bestform sind sie klarsichtig und visionär und eröffnen neue Sichtweisen auf die Welt.</translation>
     </message>
     <message>
         <source>The Loyalist</source>
         <extracomment>The name of type 6, shown as &quot;Type 6, The Loyalist&quot; and in the results&apos; chart.</extracomment>
-        <translation>Der Loyale</translation>
+        <translation>Der loyale Typ</translation>
     </message>
     <message>
         <source>The dependable, watchful type. Sixes are responsible, hard-working, loyal and reliable; they value security and stand by the people and causes they believe in. They are good at spotting problems before they arise. Their alertness can turn to worry: they may doubt themselves, look to others for reassurance, and swing between caution and defiance. Typically they have problems with anxiety, suspicion and indecision. At their Best: steady and self-reliant, they find their own courage and become a rock for others.</source>
         <extracomment>The description of type 6, The Loyalist.</extracomment>
-        <translation>Der verlässliche, wachsame Typ. Menschen vom Typ 6 sind verantwortungsbewusst, fleißig und loyal; sie schätzen Sicherheit und stehen zu Personen und Anliegen, an die sie glauben. Sie sehen Probleme früh kommen. Ihre Wachsamkeit wird leicht zur Sorge; dann zweifeln sie an sich, suchen Bestätigung bei anderen und schwanken zwischen Vorsicht und Trotz. Typische Probleme sind Angst, Misstrauen und Unentschlossenheit. In Bestform sind sie standfest und eigenständig, finden ihren Mut und werden zum Fels für andere.</translation>
+        <translation>Verlässlich und wachsam. Menschen vom Typ 6 sind verantwortungsbewusst, fleißig und loyal; sie schätzen Sicherheit und stehen zu Personen und Anliegen, an die sie glauben. Sie sehen Probleme früh kommen. Ihre Wachsamkeit wird leicht zur Sorge; dann zweifeln sie an sich, suchen Bestätigung bei anderen und schwanken zwischen Vorsicht und Trotz. Typische Probleme sind Angst, Misstrauen und Unentschlossenheit. In Bestform sind sie standfest und eigenständig, finden ihren Mut und werden zum Fels für andere.</translation>
     </message>
     <message>
         <source>The Enthusiast</source>
         <extracomment>The name of type 7, shown as &quot;Type 7, The Enthusiast&quot; and in the results&apos; chart.</extracomment>
-        <translation>Der Enthusiast</translation>
+        <translation>Der Enthusiastentyp</translation>
     </message>
     <message>
         <source>The lively, adventurous type. Sevens are outgoing, optimistic and curious about everything; they love new experiences and see possibilities everywhere. They are quick-minded, playful and fun to be with. Always after the next new thing, they may spread themselves too thin, rush from plan to plan and avoid whatever is boring or painful. Typically they have problems with impatience, impulsiveness and finishing what they start. At their Best: focused and truly grateful, they find lasting joy in ordinary life.</source>
         <extracomment>The description of type 7, The Enthusiast.</extracomment>
-        <translation>Der lebhafte, abenteuerlustige Typ. Menschen vom Typ 7 sind kontaktfreudig, optimistisch und neugierig auf alles; sie lieben neue Erfahrungen und sehen überall Möglichkeiten. Sie denken schnell, sind verspielt und unterhaltsam. Stets auf Neues aus, verzetteln sie sich leicht, hetzen von Plan zu Plan und meiden alles Langweilige oder Schmerzhafte. Typische Probleme sind Ungeduld, Impulsivität und unvollendete Vorhaben. In Bestform sind sie fokussiert und wirklich dankbar und finden dauerhafte Freude im Alltag.</translation>
+        <translation>Lebhaft und abenteuerlustig. Menschen vom Typ 7 sind kontaktfreudig, optimistisch und neugierig auf alles; sie lieben neue Erfahrungen und sehen überall Möglichkeiten. Sie denken schnell, sind verspielt und unterhaltsam. Stets auf Neues aus, verzetteln sie sich leicht, hetzen von Plan zu Plan und meiden alles Langweilige oder Schmerzhafte. Typische Probleme sind Ungeduld, Impulsivität und unvollendete Vorhaben. In Bestform sind sie fokussiert und wirklich dankbar und finden dauerhafte Freude im Alltag.</translation>
     </message>
     <message>
         <source>The Challenger</source>
         <extracomment>The name of type 8, shown as &quot;Type 8, The Challenger&quot; and in the results&apos; chart.</extracomment>
-        <translation>Der Kämpfer</translation>
+        <translation>Der Kämpfertyp</translation>
     </message>
     <message>
         <source>The forceful, protective type. Eights are self-confident, strong and direct; they say what they think, decide fast and take charge when needed. They stand up for anyone who cannot defend themselves. Wanting to control their own lives and disliking any sign of weakness, they can become domineering or confrontational, and find it hard to let others close. Typically they have problems with their temper and with being vulnerable. At their Best: big-hearted and self-mastering, they put their strength at the service of others.</source>
         <extracomment>The description of type 8, The Challenger.</extracomment>
-        <translation>Der kraftvolle, beschützende Typ. Menschen vom Typ 8 sind selbstbewusst, stark und direkt; sie sagen, was sie denken, entscheiden schnell und übernehmen wenn nötig die Führung. Sie treten für Schwächere ein. Weil sie ihr Leben im Griff haben wollen und keine Schwäche dulden, werden sie leicht herrisch oder streitlustig und lassen andere kaum an sich heran. Typische Probleme sind Jähzorn und die Scheu vor Verletzlichkeit. In Bestform sind sie großherzig und selbstbeherrscht und stellen ihre Stärke in den Dienst anderer.</translation>
+        <translation>Kraftvoll und beschützend. Menschen vom Typ 8 sind selbstbewusst, stark und direkt; sie sagen, was sie denken, entscheiden schnell und übernehmen wenn nötig die Führung. Sie treten für Schwächere ein. Weil sie ihr Leben im Griff haben wollen und keine Schwäche dulden, werden sie leicht herrisch oder streitlustig und lassen andere kaum an sich heran. Typische Probleme sind Jähzorn und die Scheu vor Verletzlichkeit. In Bestform sind sie großherzig und selbstbeherrscht und stellen ihre Stärke in den Dienst anderer.</translation>
     </message>
     <message>
         <source>The Peacemaker</source>
         <extracomment>The name of type 9, shown as &quot;Type 9, The Peacemaker&quot; and in the results&apos; chart.</extracomment>
-        <translation>Der Vermittler</translation>
+        <translation>Der Vermittlertyp</translation>
     </message>
     <message>
         <source>The gentle, accommodating type. Nines are patient, receptive and reassuring; they see every side of a question and help people get along well. They are good listeners who bring calm to tense situations. But wanting to keep the peace, they may go along with others to avoid conflict, play down their own wishes and drift into comfortable routines, becoming quietly stubborn if pushed. Typically they have problems with inertia and with knowing what they want. At their Best: present, steady and fully engaged, they help divided people find common ground.</source>
         <extracomment>The description of type 9, The Peacemaker.</extracomment>
-        <translation>Der sanfte, entgegenkommende Typ. Menschen vom Typ 9 sind geduldig, offen und ausgleichend; sie sehen alle Seiten einer Frage und fördern ein gutes Miteinander. Sie hören gut zu und glätten die Wogen. Dem Frieden zuliebe passen sie sich an, stellen sich selbst zurück und verfallen in bequeme Routinen; unter Druck leisten sie stillen Widerstand. Typische Probleme sind Trägheit und Unklarheit über die eigenen Wünsche. In Bestform sind sie präsent, standfest und engagiert und helfen Zerstrittenen, Gemeinsamkeiten zu finden.</translation>
+        <translation>Sanft und entgegenkommend. Menschen vom Typ 9 sind geduldig, offen und ausgleichend; sie sehen alle Seiten einer Frage und fördern ein gutes Miteinander. Sie hören gut zu und glätten die Wogen. Dem Frieden zuliebe passen sie sich an, stellen sich selbst zurück und verfallen in bequeme Routinen; unter Druck leisten sie stillen Widerstand. Typische Probleme sind Trägheit und Unklarheit über die eigenen Wünsche. In Bestform sind sie präsent, standfest und engagiert und helfen Zerstrittenen, Gemeinsamkeiten zu finden.</translation>
     </message>
 </context>
 </TS>

@@ -112,7 +112,7 @@ Reading the thumbnail descriptions of the types will help
 you confirm which of them is yours.</source>
         <extracomment>The instructions: a heading line, then paragraphs separated by an empty line. Lines are broken by hand to fit a box 401 pixels wide.</extracomment>
         <translation>Instrucciones:
-Este es un test de elección forzosa. Cada pregunta
+Este es un test de elección forzada. Cada pregunta
 presenta dos afirmaciones: elija la que mejor describa
 cómo ha sido usted durante la mayor parte de su vida, no
 solo cómo es hoy. Responda de forma espontánea: quédese
@@ -1020,7 +1020,7 @@ Ahora que se ha evaluado el test, puede activar «Mostrar tipos» en el menú «
     <message>
         <source>The warm-hearted, giving type. Twos are caring and generous, quick to see what others need and glad to offer their time and help. They make friends easily and remember the small things that matter. Yet they may give in order to be loved, find it hard to ask for anything, and feel hurt when their care goes unthanked. Typically they have problems with possessiveness and with neglecting their own needs. At their Best: unselfish and humble, they love freely, with no strings attached.</source>
         <extracomment>The description of type 2, The Helper.</extracomment>
-        <translation>El tipo cálido y generoso. Son personas atentas y desprendidas; captan enseguida lo que otros necesitan y ofrecen con gusto su tiempo y su ayuda. Hacen amigos con facilidad y recuerdan los pequeños detalles que importan. Pero pueden dar para sentirse queridas, les cuesta pedir nada para sí y se sienten heridas si nadie agradece sus cuidados. Suelen tener problemas con la posesividad y con descuidar sus propias necesidades. En su mejor versión: desinteresadas y humildes, aman libremente, sin esperar nada a cambio.</translation>
+        <translation>El tipo cálido y generoso. Son personas atentas y desprendidas; captan enseguida lo que otros necesitan y ofrecen con gusto su tiempo y su ayuda. Hacen amigos con facilidad y recuerdan los pequeños detalles que importan. Pero a veces dan con tal de sentirse queridas, les cuesta pedir algo para sí y se sienten heridas si nadie agradece sus cuidados. Suelen tener problemas con la posesividad y con la tendencia a descuidar sus propias necesidades. En su mejor versión: desinteresadas y humildes, aman libremente, sin esperar nada a cambio.</translation>
     </message>
     <message>
         <source>The Achiever</source>
@@ -1060,7 +1060,7 @@ Ahora que se ha evaluado el test, puede activar «Mostrar tipos» en el menú «
     <message>
         <source>The dependable, watchful type. Sixes are responsible, hard-working, loyal and reliable; they value security and stand by the people and causes they believe in. They are good at spotting problems before they arise. Their alertness can turn to worry: they may doubt themselves, look to others for reassurance, and swing between caution and defiance. Typically they have problems with anxiety, suspicion and indecision. At their Best: steady and self-reliant, they find their own courage and become a rock for others.</source>
         <extracomment>The description of type 6, The Loyalist.</extracomment>
-        <translation>El tipo fiable y vigilante. Son personas responsables, trabajadoras, leales y cumplidoras; valoran la seguridad y apoyan a la gente y las causas en las que creen. Detectan los problemas antes de que surjan. Su vigilancia puede volverse preocupación: dudan de sí mismas, buscan que otros las tranquilicen y oscilan entre la cautela y la rebeldía. Suelen tener problemas con la ansiedad, la desconfianza y la indecisión. En su mejor versión: firmes y autónomas, descubren su propia valentía y son un pilar para los demás.</translation>
+        <translation>El tipo fiable y vigilante. Son personas responsables, trabajadoras, leales y cumplidoras; valoran la seguridad y apoyan a las personas y a las causas en las que creen. Se anticipan a los problemas. Su vigilancia puede volverse preocupación: dudan de sí mismas, buscan que otros las tranquilicen y oscilan entre la cautela y la rebeldía. Suelen tener problemas con la ansiedad, la desconfianza y la indecisión. En su mejor versión: firmes y autónomas, descubren su propia valentía y son un pilar para los demás.</translation>
     </message>
     <message>
         <source>The Enthusiast</source>
@@ -1070,7 +1070,7 @@ Ahora que se ha evaluado el test, puede activar «Mostrar tipos» en el menú «
     <message>
         <source>The lively, adventurous type. Sevens are outgoing, optimistic and curious about everything; they love new experiences and see possibilities everywhere. They are quick-minded, playful and fun to be with. Always after the next new thing, they may spread themselves too thin, rush from plan to plan and avoid whatever is boring or painful. Typically they have problems with impatience, impulsiveness and finishing what they start. At their Best: focused and truly grateful, they find lasting joy in ordinary life.</source>
         <extracomment>The description of type 7, The Enthusiast.</extracomment>
-        <translation>El tipo vital y aventurero. Son personas extrovertidas y optimistas, con curiosidad por todo; les encantan las vivencias nuevas y ven posibilidades en todas partes. Son ágiles de mente, juguetonas y divertidas. Siempre tras algo nuevo, pueden dispersarse, saltar de un plan a otro y evitar lo aburrido o doloroso. Suelen tener problemas con la impaciencia y la impulsividad, y les cuesta terminar lo que empiezan. En su mejor versión: centradas y agradecidas de verdad, hallan una alegría duradera en la vida diaria.</translation>
+        <translation>El tipo vital y aventurero. Son personas extrovertidas y optimistas, con curiosidad por todo; les encantan las vivencias nuevas y ven posibilidades en todas partes. Son ágiles de mente, desenfadadas y divertidas. Siempre en busca de algo nuevo, pueden dispersarse, saltar de un plan a otro y evitar lo aburrido o doloroso. Suelen tener problemas con la impaciencia y la impulsividad, y les cuesta terminar lo que empiezan. En su mejor versión: centradas y agradecidas de verdad, hallan una alegría duradera en la vida diaria.</translation>
     </message>
     <message>
         <source>The Challenger</source>
@@ -1080,7 +1080,7 @@ Ahora que se ha evaluado el test, puede activar «Mostrar tipos» en el menú «
     <message>
         <source>The forceful, protective type. Eights are self-confident, strong and direct; they say what they think, decide fast and take charge when needed. They stand up for anyone who cannot defend themselves. Wanting to control their own lives and disliking any sign of weakness, they can become domineering or confrontational, and find it hard to let others close. Typically they have problems with their temper and with being vulnerable. At their Best: big-hearted and self-mastering, they put their strength at the service of others.</source>
         <extracomment>The description of type 8, The Challenger.</extracomment>
-        <translation>El tipo enérgico y protector. Son personas seguras de sí mismas, fuertes y directas; dicen lo que piensan, deciden rápido y toman las riendas cuando hace falta. Defienden a quien no puede defenderse. Como quieren controlar su vida y les disgusta cualquier signo de debilidad, pueden volverse dominantes o combativas, y les cuesta dejar que otros se acerquen. Suelen tener problemas con su mal genio y con mostrarse vulnerables. En su mejor versión: magnánimas y dueñas de sí, ponen su fuerza al servicio de los demás.</translation>
+        <translation>El tipo enérgico y protector. Son personas seguras de sí mismas, fuertes y directas; dicen lo que piensan, deciden rápido y toman las riendas cuando hace falta. Defienden a quien no puede defenderse. Como quieren controlar su vida y les disgusta cualquier signo de debilidad, pueden volverse dominantes o combativas, y les cuesta dejar que otros se acerquen. Suelen tener problemas con su mal genio y les cuesta mostrarse vulnerables. En su mejor versión: magnánimas y dueñas de sí, ponen su fuerza al servicio de los demás.</translation>
     </message>
     <message>
         <source>The Peacemaker</source>
@@ -1090,7 +1090,7 @@ Ahora que se ha evaluado el test, puede activar «Mostrar tipos» en el menú «
     <message>
         <source>The gentle, accommodating type. Nines are patient, receptive and reassuring; they see every side of a question and help people get along well. They are good listeners who bring calm to tense situations. But wanting to keep the peace, they may go along with others to avoid conflict, play down their own wishes and drift into comfortable routines, becoming quietly stubborn if pushed. Typically they have problems with inertia and with knowing what they want. At their Best: present, steady and fully engaged, they help divided people find common ground.</source>
         <extracomment>The description of type 9, The Peacemaker.</extracomment>
-        <translation>El tipo apacible y conciliador. Son personas pacientes, receptivas y tranquilizadoras; ven todos los puntos de vista y ayudan a la gente a entenderse. Saben escuchar y calmar las tensiones. Pero, para evitar conflictos, pueden plegarse a los demás, restar importancia a sus deseos y caer en rutinas cómodas; si se les presiona, se vuelven tercas en silencio. Suelen tener problemas con la inercia y con saber lo que quieren. En su mejor versión: presentes, firmes y comprometidas, acercan a quienes están divididos.</translation>
+        <translation>El tipo apacible y conciliador. Son personas pacientes, receptivas y tranquilizadoras; ven todos los puntos de vista y ayudan a la gente a entenderse. Saben escuchar y calmar las tensiones. Pero, para evitar conflictos, pueden plegarse a los demás, restar importancia a sus deseos y caer en rutinas cómodas; si se las presiona, se vuelven tercas en silencio. Suelen tener problemas con la inercia y les cuesta saber lo que quieren. En su mejor versión: presentes, firmes y comprometidas, acercan a quienes están divididos.</translation>
     </message>
 </context>
 </TS>

@@ -223,7 +223,7 @@ est le vôtre.</translation>
     <message>
         <source>Questions %1-%2 of %3</source>
         <extracomment>The page&apos;s questions, as in &quot;Questions 5-8 of 36&quot;.</extracomment>
-        <translation>Questions %1-%2 sur %3</translation>
+        <translation>Questions %1 à %2 sur %3</translation>
     </message>
     <message>
         <source>Answered %1 of %2</source>
@@ -678,12 +678,12 @@ est le vôtre.</translation>
     <message>
         <source>been quick to make myself useful, often before anyone asked me to.</source>
         <extracomment>Ends question 8, after &quot;With other people, I have usually&quot;.</extracomment>
-        <translation>vite cherché à me rendre utile, souvent avant même qu’on me le demande.</translation>
+        <translation>cherché d’emblée à me rendre utile, souvent avant même qu’on me le demande.</translation>
     </message>
     <message>
         <source>been curious and asked plenty of questions before saying much about myself.</source>
         <extracomment>Ends question 8, after &quot;With other people, I have usually&quot;.</extracomment>
-        <translation>posé beaucoup de questions, par curiosité, avant d’en dire beaucoup sur moi.</translation>
+        <translation>posé de nombreuses questions, par curiosité, avant d’en dire beaucoup sur moi.</translation>
     </message>
     <message>
         <source>the wish to set myself goals and reach them, one after another.</source>
@@ -789,7 +789,7 @@ est le vôtre.</translation>
     <message>
         <source>peace of mind, and a steady, comfortable home among people at ease with one another.</source>
         <extracomment>Ends question 26, after &quot;What I have wanted most from life is&quot;.</extracomment>
-        <translation>la tranquillité d’esprit&#xa0;: un foyer stable et confortable, auprès de gens qui se sentent bien ensemble.</translation>
+        <translation>la tranquillité d’esprit&#xa0;: un foyer stable et confortable, entouré de gens qui se sentaient bien ensemble.</translation>
     </message>
     <message>
         <source>plenty of variety and freedom, with nothing to tie me down for long.</source>
@@ -960,7 +960,7 @@ est le vôtre.</translation>
     <message>
         <source>done the right thing, even when no one else would ever have known.</source>
         <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
-        <translation>fait ce qui était juste, même si personne d’autre n’en aurait jamais rien su.</translation>
+        <translation>fait ce qui était juste, même si personne d’autre ne devait jamais le savoir.</translation>
     </message>
     <message>
         <source>change course once I had settled on the right way to do something.</source>
@@ -970,7 +970,7 @@ est le vôtre.</translation>
     <message>
         <source>the wish to succeed and to be known as someone who gets things done.</source>
         <extracomment>Ends question 13, after &quot;What has driven me most is&quot;.</extracomment>
-        <translation>l’envie de réussir et d’avoir la réputation de quelqu’un qui fait avancer les choses.</translation>
+        <translation>l’envie de réussir et d’avoir la réputation de quelqu’un qui obtient des résultats.</translation>
     </message>
     <message>
         <source>gone along with what most people wanted and helped keep the peace.</source>
@@ -1030,7 +1030,7 @@ Maintenant que vos résultats sont calculés, vous pouvez activer «&#xa0;Affich
     <message>
         <source>The driven, adaptable type. Threes are energetic, confident and goal-minded; they come across well and know precisely how to get things done. They motivate others and often rise quickly in their field. Because they value success so much, they can become overly concerned with their image and lose touch with their feelings. Typically they have problems with workaholism and competitiveness. At their Best: sincere and self-accepting, they become a real inspiration to others.</source>
         <extracomment>The description of type 3, The Achiever.</extracomment>
-        <translation>Le type volontaire et adaptable. Le Trois est énergique, sûr de lui et tourné vers ses objectifs&#xa0;; il fait bonne impression et sait exactement comment s’y prendre. Il motive les autres et progresse souvent vite dans son domaine. Comme il tient beaucoup à la réussite, il peut se soucier à l’excès de son image et se couper de ses émotions. Ses difficultés typiques&#xa0;: le travail à outrance et l’esprit de compétition. Au meilleur de lui-même&#xa0;: sincère et en paix avec lui-même, il devient une vraie source d’inspiration.</translation>
+        <translation>Le type volontaire et adaptable. Le Trois est énergique, sûr de lui et tourné vers ses objectifs&#xa0;; il fait bonne impression et sait exactement comment s’y prendre. Il motive les autres et progresse souvent vite dans son domaine. Comme il tient beaucoup à la réussite, il peut se soucier à l’excès de son image et se couper de ses émotions. Ses difficultés typiques&#xa0;: le travail à outrance et l’esprit de compétition. Au meilleur de lui-même&#xa0;: sincère et bien dans sa peau, il devient une vraie source d’inspiration.</translation>
     </message>
     <message>
         <source>The Individualist</source>
@@ -1040,7 +1040,7 @@ Maintenant que vos résultats sont calculés, vous pouvez activer «&#xa0;Affich
     <message>
         <source>The deep-feeling, expressive type. Fours are emotionally honest, creative and personal; they look for meaning in their experience and want to be true to who they really are. They have a gift for beauty and for understanding pain. They often feel different from other people, and can withdraw into moods, self-pity or longing for what is missing. Typically they have problems with melancholy, envy and feeling misunderstood. At their Best: inspired and renewed, they turn their experiences into something lasting.</source>
         <extracomment>The description of type 4, The Individualist.</extracomment>
-        <translation>Le type sensible et expressif. Le Quatre est sincère dans ses émotions, créatif et original&#xa0;; il cherche un sens à ce qu’il vit et veut rester fidèle à lui-même. Il a le sens du beau et sait comprendre la douleur. Il se sent souvent différent des autres et peut s’enfermer dans ses états d’âme, s’apitoyer sur lui-même ou regretter ce qui lui manque. Ses difficultés typiques&#xa0;: la mélancolie, l’envie et le sentiment d’être incompris. Au meilleur de lui-même&#xa0;: inspiré et ressourcé, il fait de son vécu une œuvre durable.</translation>
+        <translation>Le type sensible et expressif. Le Quatre est sincère dans ses émotions, créatif et original&#xa0;; il cherche un sens à ce qu’il vit et veut rester fidèle à lui-même. Il a le sens du beau et une compréhension intime de la douleur. Il se sent souvent différent des autres et peut s’enfermer dans ses états d’âme, s’apitoyer sur lui-même ou regretter ce qui lui manque. Ses difficultés typiques&#xa0;: la mélancolie, l’envie et le sentiment d’être incompris. Au meilleur de lui-même&#xa0;: inspiré et porté par un élan nouveau, il fait de son vécu une œuvre durable.</translation>
     </message>
     <message>
         <source>The Investigator</source>
@@ -1060,7 +1060,7 @@ Maintenant que vos résultats sont calculés, vous pouvez activer «&#xa0;Affich
     <message>
         <source>The dependable, watchful type. Sixes are responsible, hard-working, loyal and reliable; they value security and stand by the people and causes they believe in. They are good at spotting problems before they arise. Their alertness can turn to worry: they may doubt themselves, look to others for reassurance, and swing between caution and defiance. Typically they have problems with anxiety, suspicion and indecision. At their Best: steady and self-reliant, they find their own courage and become a rock for others.</source>
         <extracomment>The description of type 6, The Loyalist.</extracomment>
-        <translation>Le type constant et vigilant. Le Six est responsable, travailleur, loyal et fiable&#xa0;; il tient à la sécurité et soutient les gens et les causes dignes de sa confiance. Il sait voir venir les problèmes. Sa vigilance peut tourner à l’inquiétude&#xa0;: il peut douter de lui, chercher à être rassuré et osciller entre prudence et provocation. Ses difficultés typiques&#xa0;: l’anxiété, la méfiance et l’indécision. Au meilleur de lui-même&#xa0;: stable et autonome, il puise son courage en lui-même et devient un roc pour les autres.</translation>
+        <translation>Le type constant et vigilant. Le Six est responsable, travailleur, loyal et fiable&#xa0;; il tient à la sécurité et soutient les gens et les causes dignes de sa confiance. Il sait voir venir les problèmes. Sa vigilance peut tourner à l’inquiétude&#xa0;: il peut douter de lui, chercher à être rassuré et osciller entre prudence et provocation. Ses difficultés typiques&#xa0;: l’anxiété, la méfiance et l’indécision. Au meilleur de lui-même&#xa0;: stable et autonome, il puise son courage en lui et devient un roc pour les autres.</translation>
     </message>
     <message>
         <source>The Enthusiast</source>

@@ -64,22 +64,22 @@ Here are some points of view you might answer from:
     * As your opposite: pick the statement that fits
                 you less, and see which type comes out on top.</source>
         <extracomment>Ways of taking the test again. Lines are broken by hand to fit a box 473 pixels wide without scrolling; a line holding one space separates paragraphs; each list item begins with four spaces and an asterisk, and its second line is indented by sixteen spaces.</extracomment>
-        <translation>Основной способ пройти Orvane Sampler — отвечать так, как
-вы вели себя большую часть жизни. После этого стоит пройти
-тест ещё раз, но иначе: это познавательно и увлекательно,
-ведь каждый способ показывает вас с новой стороны.
+        <translation>Основной способ пройти Orvane Sampler — отвечать, исходя
+из того, как вы вели себя большую часть жизни. Потом
+пройдите тест ещё раз, но иначе: это познавательно и
+увлекательно — каждый способ покажет вас с новой стороны.
  
 Какой бы способ вы ни выбрали, отвечайте в его рамках
 последовательно и каждый раз записывайте свои баллы. Ваш
 основной тип при любом способе должен оставаться первым
 или хотя бы входить в тройку лидеров.
  
-Вот несколько точек зрения, с которых можно отвечать:
+Вот несколько вариантов, как можно отвечать:
  
     * Ваше представление о себе: как вы сами себя видите.
     * Как вас видят другие: отвечайте так, как ответил
                 бы за вас близкий друг.
-    * В студенческом возрасте.
+    * В юности.
     * Сейчас, после работы над собой.
     * На работе.
     * Дома.
@@ -111,20 +111,20 @@ basic type should be among your three highest scores.
 Reading the thumbnail descriptions of the types will help
 you confirm which of them is yours.</source>
         <extracomment>The instructions: a heading line, then paragraphs separated by an empty line. Lines are broken by hand to fit a box 401 pixels wide.</extracomment>
-        <translation>Инструкция:
-Это тест с вынужденным выбором. В каждом вопросе даны два
-утверждения; выберите то, которое лучше описывает вас на
-протяжении большей части жизни, а не только сегодня.
-Отвечайте не раздумывая: доверьтесь первому честному
-впечатлению, не анализируйте каждое утверждение, не ищите
-исключений. Ни одно утверждение не обязано подходить вам
-идеально — просто выберите то, которое подходит больше.
+        <translation>Инструкция
+В каждом вопросе нужно выбрать одно из двух утверждений —
+то, которое лучше описывает вас на протяжении большей
+части жизни, а не только сегодня. Отвечайте не раздумывая:
+доверьтесь первому впечатлению, не анализируйте каждое
+утверждение и не ищите исключений. Утверждение не
+обязательно подойдёт вам идеально — просто выберите
+то, которое подходит лучше.
 
 В некоторых вопросах придётся выбирать между двумя
 близкими вариантами поведения, и оба могут показаться
 знакомыми. Если не получается решить, пропустите вопрос
-и идите дальше: к нему можно вернуться, когда вы ответите
-на остальные.
+и переходите к следующему, а к пропущенному можно
+вернуться, когда вы ответите на остальные.
 
 Тест занимает около десяти минут. Когда вы ответите на все
 36 вопросов, нажмите кнопку «Подвести итоги», и вы увидите
@@ -726,7 +726,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>been loyal and hard-working, though slow to trust them at first.</source>
         <extracomment>Ends question 16, after &quot;With people in authority, I have&quot;.</extracomment>
-        <translation>проявляю верность и усердие, хотя поначалу не спешу ему доверять.</translation>
+        <translation>проявляю лояльность и усердие, хотя поначалу не спешу ему доверять.</translation>
     </message>
     <message>
         <source>spoken my mind plainly, just as I would with anyone else.</source>
@@ -767,12 +767,12 @@ you confirm which of them is yours.</source>
     <message>
         <source>pictured all the exciting things that might lie ahead and kept my options open.</source>
         <extracomment>Ends question 19, after &quot;When I have thought about the future, I have&quot;.</extracomment>
-        <translation>представляю, сколько захватывающего может ждать впереди, и не закрываю для себя никаких вариантов.</translation>
+        <translation>представляю, сколько всего интересного может ждать впереди, и не закрываю для себя никаких вариантов.</translation>
     </message>
     <message>
         <source>asked for it straight out and worked hard until I got it.</source>
         <extracomment>Ends question 21, after &quot;When I have wanted something, I have&quot;.</extracomment>
-        <translation>прямо прошу об этом и упорно работаю, пока не получу своё.</translation>
+        <translation>прямо прошу об этом и упорно тружусь, пока не добьюсь желаемого.</translation>
     </message>
     <message>
         <source>trying new things, learning new skills and keeping life interesting.</source>
@@ -802,7 +802,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>the chance to prove myself, take on more and move up quickly.</source>
         <extracomment>Ends question 27, after &quot;What I have looked for in a job is&quot;.</extracomment>
-        <translation>возможность проявить себя, брать на себя больше ответственности и быстро расти.</translation>
+        <translation>возможность проявить себя, браться за большее и быстро делать карьеру.</translation>
     </message>
     <message>
         <source>let my feelings show and tried to put them into words.</source>
@@ -823,7 +823,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>&quot;Say yes to every new chance and learn as you go.&quot;</source>
         <extracomment>Ends question 30, after &quot;A motto I have lived by is&quot;.</extracomment>
-        <translation>«Говори „да“ каждой новой возможности и учись по ходу дела».</translation>
+        <translation>«Хватайся за любую новую возможность, а учиться будешь по ходу дела».</translation>
     </message>
     <message>
         <source>&quot;Better to do one thing perfectly than many things badly.&quot;</source>
@@ -833,7 +833,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>I have needed plenty of time to myself, and I have always been happy to allow others the same.</source>
         <extracomment>The first statement of question 32, a whole sentence that has no opening.</extracomment>
-        <translation>Мне всегда нужно много времени для себя, и я охотно даю другим такую же свободу.</translation>
+        <translation>Мне всегда нужно много времени для себя, и я охотно признаю такое же право за другими.</translation>
     </message>
     <message>
         <source>I have needed clear expectations and a manager I could trust, and I have been loyal in return.</source>
@@ -873,7 +873,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>passionate and intense, putting my whole heart into whatever I cared about.</source>
         <extracomment>Ends question 10, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation>человек страстный и пылкий, который вкладывает всю душу во всё, что ему дорого.</translation>
+        <translation>человек увлечённый и глубоко чувствующий, который вкладывает всю душу во всё, что ему дорого.</translation>
     </message>
     <message>
         <source>that I might treat someone unfairly without realising it.</source>
@@ -963,7 +963,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>change course once I had settled on the right way to do something.</source>
         <extracomment>Ends question 25, after &quot;I have found it hard to&quot;.</extracomment>
-        <translation>менять подход, когда мне уже ясно, как сделать что-то правильно.</translation>
+        <translation>отказываться от своего подхода, если он кажется мне единственно верным.</translation>
     </message>
     <message>
         <source>the wish to succeed and to be known as someone who gets things done.</source>
@@ -973,7 +973,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>gone along with what most people wanted and helped keep the peace.</source>
         <extracomment>Ends question 22, after &quot;In a group, I have usually&quot;.</extracomment>
-        <translation>соглашаюсь с тем, чего хочет большинство, и стараюсь, чтобы обходилось без ссор.</translation>
+        <translation>поддерживаю то, чего хочет большинство, и помогаю сохранять мир.</translation>
     </message>
     <message>
         <source>gone straight to their side, ready to fight their corner against anyone.</source>
@@ -1008,7 +1008,7 @@ Now that your test has been scored, you may want to turn on &quot;Show Types&quo
     <message>
         <source>The upright, exacting type. Ones are conscientious, with a firm sense of right and wrong and a wish to improve whatever they touch. They are orderly, reliable and fair, and hold themselves to high standards. That strictness can turn harsh: they may judge others sternly, be rigid about details, and resent it when others try less hard. Typically they have problems with anger they will not show and with impatience. At their Best: wise, tolerant and discerning, they accept that not all can be perfect.</source>
         <extracomment>The description of type 1, The Reformer.</extracomment>
-        <translation>Принципиальный, взыскательный тип. Реформаторы добросовестны, твёрдо знают, что правильно, а что нет, и стремятся улучшить всё, к чему прикасаются. Они организованны, надёжны и справедливы, предъявляют к себе высокие требования. Строгость может перейти в жёсткость: они бывают суровы к другим, педантичны в мелочах и недовольны, когда другие стараются меньше, чем они. Типичные проблемы: скрытый гнев и нетерпение. В лучшем проявлении: мудрые, терпимые и проницательные, они готовы признать, что не всё может быть совершенным.</translation>
+        <translation>Принципиальный, взыскательный тип. Реформаторы добросовестны, твёрдо знают, что правильно, а что нет, и стремятся улучшить всё, к чему прикасаются. Они организованны, надёжны, справедливы и многого ждут от себя. Строгость может перейти в жёсткость: они бывают суровы к людям, педантичны в мелочах и недовольны, когда другие стараются меньше, чем они. Типичные проблемы: скрытый гнев и нетерпеливость. В лучшем проявлении: мудрые, терпимые и проницательные, они готовы признать, что не всё может быть совершенным.</translation>
     </message>
     <message>
         <source>The Helper</source>
@@ -1018,7 +1018,7 @@ Now that your test has been scored, you may want to turn on &quot;Show Types&quo
     <message>
         <source>The warm-hearted, giving type. Twos are caring and generous, quick to see what others need and glad to offer their time and help. They make friends easily and remember the small things that matter. Yet they may give in order to be loved, find it hard to ask for anything, and feel hurt when their care goes unthanked. Typically they have problems with possessiveness and with neglecting their own needs. At their Best: unselfish and humble, they love freely, with no strings attached.</source>
         <extracomment>The description of type 2, The Helper.</extracomment>
-        <translation>Сердечный, щедрый тип. Помощники заботливы и великодушны, сразу замечают, что нужно другим, и охотно тратят на них своё время и силы. Они легко заводят друзей и помнят о мелочах, которые много значат. Но они могут отдавать себя другим, чтобы заслужить любовь, с трудом просят что-то для себя и обижаются, когда их забота остаётся без благодарности. Типичные проблемы: собственничество и пренебрежение своими нуждами. В лучшем проявлении: бескорыстные и скромные, они любят искренне, ничего не требуя взамен.</translation>
+        <translation>Сердечный, щедрый тип. Помощники заботливы и великодушны, сразу замечают, что нужно другим, и охотно тратят на них время и силы. Они легко заводят друзей и помнят о мелочах, которые много значат. Но они могут отдавать себя другим, чтобы заслужить любовь, с трудом просят что-то для себя и обижаются, когда их забота остаётся без благодарности. Типичные проблемы: собственничество и пренебрежение своими нуждами. В лучшем проявлении: бескорыстные и скромные, они любят искренне, ничего не требуя взамен.</translation>
     </message>
     <message>
         <source>The Achiever</source>
@@ -1088,7 +1088,7 @@ Now that your test has been scored, you may want to turn on &quot;Show Types&quo
     <message>
         <source>The gentle, accommodating type. Nines are patient, receptive and reassuring; they see every side of a question and help people get along well. They are good listeners who bring calm to tense situations. But wanting to keep the peace, they may go along with others to avoid conflict, play down their own wishes and drift into comfortable routines, becoming quietly stubborn if pushed. Typically they have problems with inertia and with knowing what they want. At their Best: present, steady and fully engaged, they help divided people find common ground.</source>
         <extracomment>The description of type 9, The Peacemaker.</extracomment>
-        <translation>Мягкий, покладистый тип. Миротворцы терпеливы, восприимчивы и умеют ободрить; они видят все стороны вопроса и помогают людям ладить. Они хорошо слушают и вносят спокойствие в напряжённые ситуации. Но, оберегая мир, они могут уступать, чтобы избежать конфликта, преуменьшать свои желания и уходить в удобную рутину, а под давлением — тихо упрямиться. Типичные проблемы: инертность и непонимание того, чего они хотят. В лучшем проявлении: осознанные, стойкие и деятельные, они помогают разобщённым людям найти общий язык.</translation>
+        <translation>Мягкий, покладистый тип. Миротворцы терпеливы, восприимчивы и умеют ободрить; они видят все стороны вопроса и помогают людям ладить. Они хорошо слушают и вносят спокойствие в напряжённые ситуации. Но ради спокойствия они могут уступать, чтобы избежать конфликта, преуменьшать свои желания и уходить в удобную рутину, а под давлением — тихо упрямиться. Типичные проблемы: инертность и непонимание того, чего они хотят. В лучшем проявлении: осознанные, стойкие и деятельные, они помогают разобщённым людям найти общий язык.</translation>
     </message>
 </context>
 </TS>
