@@ -67,11 +67,11 @@ Here are some points of view you might answer from:
         <translation>Zunächst beantworten Sie die Fragen so, wie Sie sich die
 meiste Zeit Ihres Lebens verhalten haben. Danach
 kann es aufschlussreich und auch unterhaltsam sein, den Test
-auf andere Arten zu wiederholen: Jede zeigt Sie aus einem
-anderen Blickwinkel.
+aus anderen Blickwinkeln zu wiederholen: Jeder zeigt Sie
+von einer anderen Seite.
  
-Für welche Art Sie sich auch entscheiden, bleiben Sie beim
-ganzen Test dabei, und notieren Sie jedes Mal Ihre Werte.
+Für welchen Blickwinkel Sie sich auch entscheiden, bleiben
+Sie beim ganzen Test dabei, und notieren Sie jedes Mal Ihre Werte.
 Ihr Grundtyp sollte dabei stets den höchsten Wert oder
 zumindest einen der drei höchsten Werte erreichen.
  
@@ -638,7 +638,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <message>
         <source>loyal to my friends through thick and thin, and always alert to what could go wrong for them.</source>
         <extracomment>Ends question 1, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation>durch dick und dünn zu meinen Freunden gehalten und immer im Blick gehabt, was bei ihnen schiefgehen könnte.</translation>
+        <translation>durch dick und dünn zu meinen Freunden gehalten und immer im Blick gehabt, was ihnen schaden könnte.</translation>
     </message>
     <message>
         <source>let it go for the sake of peace, even when I was fairly sure I was right.</source>
@@ -653,7 +653,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <message>
         <source>getting every detail right, even if it has meant staying late to check everything twice.</source>
         <extracomment>Ends question 3, after &quot;At work, what has mattered most to me is&quot;.</extracomment>
-        <translation>jedes Detail richtig zu machen, auch wenn ich dafür länger bleiben und alles doppelt prüfen musste.</translation>
+        <translation>alles bis ins kleinste Detail richtig zu machen, auch wenn ich dafür länger bleiben und alles doppelt prüfen musste.</translation>
     </message>
     <message>
         <source>to keep busy with new plans, outings and people, with something always going on.</source>
@@ -860,7 +860,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <message>
         <source>a doer, full of energy and happiest with a goal to chase.</source>
         <extracomment>Ends question 36, after &quot;I have generally thought of myself as&quot;.</extracomment>
-        <translation>tatkräftigen Menschen gesehen, der am glücklichsten war, wenn er ein Ziel verfolgen konnte.</translation>
+        <translation>tatkräftigen Menschen gesehen, der am glücklichsten war, wenn es ein Ziel zu verfolgen gab.</translation>
     </message>
     <message>
         <source>a thinker, curious about how things work and quick to solve problems.</source>
@@ -930,7 +930,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <message>
         <source>a private, reflective person, keen to know my field better than anyone else.</source>
         <extracomment>Ends question 15, after &quot;I have generally thought of myself as&quot;.</extracomment>
-        <translation>zurückhaltenden, nachdenklichen Menschen gesehen, dem es wichtig war, sein Fachgebiet gründlicher zu kennen als andere.</translation>
+        <translation>zurückhaltenden, nachdenklichen Menschen gesehen, dem es wichtig war, das eigene Fachgebiet gründlicher zu kennen als andere.</translation>
     </message>
     <message>
         <source>made it my goal and enjoyed the chase almost as much as the prize.</source>
@@ -975,7 +975,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <message>
         <source>gone along with what most people wanted and helped keep the peace.</source>
         <extracomment>Ends question 22, after &quot;In a group, I have usually&quot;.</extracomment>
-        <translation>das getan, was die meisten wollten, und dafür gesorgt, dass es keinen Streit gab.</translation>
+        <translation>das getan, was die Mehrheit wollte, und dafür gesorgt, dass es keinen Streit gab.</translation>
     </message>
     <message>
         <source>gone straight to their side, ready to fight their corner against anyone.</source>
@@ -1020,7 +1020,7 @@ Da Ihr Test nun ausgewertet ist, können Sie im Menü „Optionen“ des Testfen
     <message>
         <source>The warm-hearted, giving type. Twos are caring and generous, quick to see what others need and glad to offer their time and help. They make friends easily and remember the small things that matter. Yet they may give in order to be loved, find it hard to ask for anything, and feel hurt when their care goes unthanked. Typically they have problems with possessiveness and with neglecting their own needs. At their Best: unselfish and humble, they love freely, with no strings attached.</source>
         <extracomment>The description of type 2, The Helper.</extracomment>
-        <translation>Warmherzig und hilfsbereit. Menschen vom Typ 2 sind fürsorglich und großzügig, erkennen schnell, was andere brauchen, und schenken gern Zeit und Hilfe. Sie finden leicht Freunde und merken sich die kleinen Dinge, die zählen. Doch sie geben manchmal, um geliebt zu werden, bitten ungern um etwas und sind gekränkt, wenn ihre Fürsorge keinen Dank findet. Typische Probleme sind Besitzdenken und das Vernachlässigen eigener Bedürfnisse. In Bestform sind sie selbstlos und bescheiden und lieben, ohne etwas zu erwarten.</translation>
+        <translation>Warmherzig und hilfsbereit. Menschen vom Typ 2 sind fürsorglich und großzügig, erkennen schnell, was andere brauchen, und sind gern mit Zeit und Hilfe zur Stelle. Sie finden leicht Freunde und merken sich die kleinen Dinge, die zählen. Doch sie geben manchmal, um geliebt zu werden, bitten ungern um etwas und sind gekränkt, wenn ihre Fürsorge keinen Dank findet. Typische Probleme sind besitzergreifendes Verhalten und das Vernachlässigen eigener Bedürfnisse. In Bestform sind sie selbstlos und bescheiden und lieben, ohne etwas zu erwarten.</translation>
     </message>
     <message>
         <source>The Achiever</source>
@@ -1040,7 +1040,7 @@ Da Ihr Test nun ausgewertet ist, können Sie im Menü „Optionen“ des Testfen
     <message>
         <source>The deep-feeling, expressive type. Fours are emotionally honest, creative and personal; they look for meaning in their experience and want to be true to who they really are. They have a gift for beauty and for understanding pain. They often feel different from other people, and can withdraw into moods, self-pity or longing for what is missing. Typically they have problems with melancholy, envy and feeling misunderstood. At their Best: inspired and renewed, they turn their experiences into something lasting.</source>
         <extracomment>The description of type 4, The Individualist.</extracomment>
-        <translation>Empfindsam und ausdrucksstark. Menschen vom Typ 4 sind emotional ehrlich, kreativ und eigenwillig; sie suchen Sinn in ihrem Erleben und wollen sich selbst treu bleiben. Sie haben ein Gespür für Schönheit und kennen den Schmerz. Oft fühlen sie sich anders als ihre Mitmenschen und verlieren sich in Stimmungen, Selbstmitleid und Sehnsüchten. Typische Probleme sind Melancholie, Neid und das Gefühl, missverstanden zu werden. In Bestform sind sie inspiriert, schöpfen neue Kraft und machen aus Erlebtem etwas Bleibendes.</translation>
+        <translation>Empfindsam und ausdrucksstark. Menschen vom Typ 4 gehen ehrlich mit ihren Gefühlen um, sind kreativ und eigenwillig; sie suchen Sinn in ihrem Erleben und wollen sich selbst treu bleiben. Sie haben ein Gespür für Schönheit und kennen den Schmerz. Oft fühlen sie sich anders als ihre Mitmenschen und verlieren sich in Stimmungen, Selbstmitleid und Sehnsüchten. Typische Probleme sind Melancholie, Neid und das Gefühl, missverstanden zu werden. In Bestform sind sie inspiriert, schöpfen neue Kraft und machen aus Erlebtem etwas Bleibendes.</translation>
     </message>
     <message>
         <source>The Investigator</source>
@@ -1050,7 +1050,7 @@ Da Ihr Test nun ausgewertet ist, können Sie im Menü „Optionen“ des Testfen
     <message>
         <source>The curious, observant type. Fives are alert, insightful and independent; they want to understand how the world works and can concentrate for hours on what interests them. Many become experts in their fields. They also tend to hold back, treating their time and energy as scarce, and may live more in their heads than in their lives. Typically they have problems with detachment and with feeling out of their depth socially. At their Best: clear-sighted visionaries, they open new ways of seeing the world.</source>
         <extracomment>The description of type 5, The Investigator.</extracomment>
-        <translation>Neugierig und beobachtend. Menschen vom Typ 5 sind wach, scharfsinnig und unabhängig; sie wollen verstehen, wie die Welt funktioniert, und können sich stundenlang in ihre Interessen vertiefen. Viele werden zu Fachleuten auf ihrem Gebiet. Sie halten sich gern zurück, gehen mit Zeit und Kraft sparsam um und leben eher in ihren Gedanken als im Hier und Jetzt. Typische Probleme sind Distanziertheit und soziale Unsicherheit. In Bestform sind sie klarsichtig und visionär und eröffnen neue Sichtweisen auf die Welt.</translation>
+        <translation>Neugierig und aufmerksam. Menschen vom Typ 5 sind wach, scharfsinnig und unabhängig; sie wollen verstehen, wie die Welt funktioniert, und können sich stundenlang in ihre Interessen vertiefen. Viele werden zu Fachleuten auf ihrem Gebiet. Sie halten sich gern zurück, gehen mit Zeit und Kraft sparsam um und leben eher in ihren Gedanken als im Hier und Jetzt. Typische Probleme sind Distanziertheit und soziale Unsicherheit. In Bestform sind sie klarsichtig und visionär und eröffnen neue Sichtweisen auf die Welt.</translation>
     </message>
     <message>
         <source>The Loyalist</source>
@@ -1090,7 +1090,7 @@ Da Ihr Test nun ausgewertet ist, können Sie im Menü „Optionen“ des Testfen
     <message>
         <source>The gentle, accommodating type. Nines are patient, receptive and reassuring; they see every side of a question and help people get along well. They are good listeners who bring calm to tense situations. But wanting to keep the peace, they may go along with others to avoid conflict, play down their own wishes and drift into comfortable routines, becoming quietly stubborn if pushed. Typically they have problems with inertia and with knowing what they want. At their Best: present, steady and fully engaged, they help divided people find common ground.</source>
         <extracomment>The description of type 9, The Peacemaker.</extracomment>
-        <translation>Sanft und entgegenkommend. Menschen vom Typ 9 sind geduldig, offen und ausgleichend; sie sehen alle Seiten einer Frage und fördern ein gutes Miteinander. Sie hören gut zu und glätten die Wogen. Dem Frieden zuliebe passen sie sich an, stellen sich selbst zurück und verfallen in bequeme Routinen; unter Druck leisten sie stillen Widerstand. Typische Probleme sind Trägheit und Unklarheit über die eigenen Wünsche. In Bestform sind sie präsent, standfest und engagiert und helfen Zerstrittenen, Gemeinsamkeiten zu finden.</translation>
+        <translation>Sanft und entgegenkommend. Menschen vom Typ 9 sind geduldig, offen und ausgleichend; sie sehen alle Seiten einer Frage und fördern ein gutes Miteinander. Sie hören gut zu und glätten die Wogen. Dem Frieden zuliebe passen sie sich an, nehmen sich selbst zurück und verfallen in bequeme Routinen; unter Druck leisten sie stillen Widerstand. Typische Probleme sind Trägheit und Unklarheit über die eigenen Wünsche. In Bestform sind sie präsent, standfest und engagiert und helfen Zerstrittenen, Gemeinsamkeiten zu finden.</translation>
     </message>
 </context>
 </TS>

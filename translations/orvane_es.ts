@@ -34,7 +34,7 @@ www.orvanepress.example
 
 
 Copyright © 2009 Orvane Press. Todos los derechos
-reservados. Se permite copiar y regalar el programa,
+reservados. Se permite copiar y distribuir gratis el programa,
 siempre que no se modifique ni se venda.
 </translation>
     </message>
@@ -769,7 +769,7 @@ ellos es el suyo.</translation>
     <message>
         <source>pictured all the exciting things that might lie ahead and kept my options open.</source>
         <extracomment>Ends question 19, after &quot;When I have thought about the future, I have&quot;.</extracomment>
-        <translation>imaginado todo lo emocionante que podía estar por venir y no me he cerrado ninguna puerta.</translation>
+        <translation>imaginado todas las cosas emocionantes que podían llegar y no me he cerrado ninguna puerta.</translation>
     </message>
     <message>
         <source>asked for it straight out and worked hard until I got it.</source>
@@ -860,7 +860,7 @@ ellos es el suyo.</translation>
     <message>
         <source>a doer, full of energy and happiest with a goal to chase.</source>
         <extracomment>Ends question 36, after &quot;I have generally thought of myself as&quot;.</extracomment>
-        <translation>una persona de acción, llena de energía y nunca tan feliz como con una meta que perseguir.</translation>
+        <translation>una persona de acción, llena de energía, a la que nada hace tan feliz como tener una meta que perseguir.</translation>
     </message>
     <message>
         <source>a thinker, curious about how things work and quick to solve problems.</source>
@@ -1040,7 +1040,7 @@ Ahora que se ha evaluado el test, puede activar «Mostrar tipos» en el menú «
     <message>
         <source>The deep-feeling, expressive type. Fours are emotionally honest, creative and personal; they look for meaning in their experience and want to be true to who they really are. They have a gift for beauty and for understanding pain. They often feel different from other people, and can withdraw into moods, self-pity or longing for what is missing. Typically they have problems with melancholy, envy and feeling misunderstood. At their Best: inspired and renewed, they turn their experiences into something lasting.</source>
         <extracomment>The description of type 4, The Individualist.</extracomment>
-        <translation>El tipo sensible y expresivo. Son personas sinceras con lo que sienten, creativas y singulares; buscan sentido en lo que viven y quieren ser fieles a sí mismas. Tienen un don para la belleza y para entender el dolor. A menudo se sienten distintas y pueden encerrarse en sus estados de ánimo, en la autocompasión o en la añoranza de lo que falta. Suelen tener problemas con la melancolía, la envidia y el sentirse incomprendidas. En su mejor versión: inspiradas y renovadas, convierten sus vivencias en algo duradero.</translation>
+        <translation>El tipo sensible y expresivo. Son personas sinceras con lo que sienten, creativas y singulares; buscan sentido en lo que viven y quieren ser fieles a sí mismas. Tienen un don para la belleza y para entender el dolor. A menudo se sienten distintas y pueden encerrarse en sus estados de ánimo, en la autocompasión o en la añoranza de lo que les falta. Suelen tener problemas con la melancolía, la envidia y la sensación de no ser comprendidas. En su mejor versión: inspiradas y en paz consigo mismas, convierten sus vivencias en algo duradero.</translation>
     </message>
     <message>
         <source>The Investigator</source>
@@ -1050,7 +1050,7 @@ Ahora que se ha evaluado el test, puede activar «Mostrar tipos» en el menú «
     <message>
         <source>The curious, observant type. Fives are alert, insightful and independent; they want to understand how the world works and can concentrate for hours on what interests them. Many become experts in their fields. They also tend to hold back, treating their time and energy as scarce, and may live more in their heads than in their lives. Typically they have problems with detachment and with feeling out of their depth socially. At their Best: clear-sighted visionaries, they open new ways of seeing the world.</source>
         <extracomment>The description of type 5, The Investigator.</extracomment>
-        <translation>El tipo curioso y observador. Son personas despiertas, perspicaces e independientes; quieren entender cómo funciona el mundo y pueden concentrarse horas en lo que les interesa. Muchas llegan a ser expertas en su campo. También tienden a ser reservadas, administran su tiempo y su energía como bienes escasos y pueden vivir más en su mente que en la vida real. Suelen tener problemas con el desapego y con la inseguridad en el trato social. En su mejor versión: visionarias lúcidas, aportan nuevas formas de ver el mundo.</translation>
+        <translation>El tipo curioso y observador. Son personas despiertas, perspicaces e independientes; quieren entender cómo funciona el mundo y pueden pasar horas concentradas en lo que les interesa. Muchas llegan a ser expertas en su campo. También tienden a ser reservadas, administran su tiempo y su energía como bienes escasos y pueden vivir más en su mente que en la vida real. Suelen tener problemas con el desapego y con la inseguridad en el trato social. En su mejor versión: visionarias lúcidas, aportan nuevas formas de ver el mundo.</translation>
     </message>
     <message>
         <source>The Loyalist</source>
@@ -1080,7 +1080,7 @@ Ahora que se ha evaluado el test, puede activar «Mostrar tipos» en el menú «
     <message>
         <source>The forceful, protective type. Eights are self-confident, strong and direct; they say what they think, decide fast and take charge when needed. They stand up for anyone who cannot defend themselves. Wanting to control their own lives and disliking any sign of weakness, they can become domineering or confrontational, and find it hard to let others close. Typically they have problems with their temper and with being vulnerable. At their Best: big-hearted and self-mastering, they put their strength at the service of others.</source>
         <extracomment>The description of type 8, The Challenger.</extracomment>
-        <translation>El tipo enérgico y protector. Son personas seguras de sí mismas, fuertes y directas; dicen lo que piensan, deciden rápido y toman las riendas cuando hace falta. Defienden a quien no puede defenderse. Como quieren controlar su vida y les disgusta cualquier signo de debilidad, pueden volverse dominantes o combativas, y les cuesta dejar que otros se acerquen. Suelen tener problemas con su mal genio y les cuesta mostrarse vulnerables. En su mejor versión: magnánimas y dueñas de sí, ponen su fuerza al servicio de los demás.</translation>
+        <translation>El tipo enérgico y protector. Son personas seguras de sí mismas, fuertes y directas; dicen lo que piensan, deciden rápido y toman las riendas cuando hace falta. Defienden a quien no puede defenderse. Como quieren controlar su vida y les disgusta cualquier signo de debilidad, pueden volverse dominantes o combativas, y les cuesta dejar que otros se acerquen. Suelen tener problemas con su mal genio y no se permiten mostrarse vulnerables. En su mejor versión: magnánimas y dueñas de sí, ponen su fuerza al servicio de los demás.</translation>
     </message>
     <message>
         <source>The Peacemaker</source>
@@ -1090,7 +1090,7 @@ Ahora que se ha evaluado el test, puede activar «Mostrar tipos» en el menú «
     <message>
         <source>The gentle, accommodating type. Nines are patient, receptive and reassuring; they see every side of a question and help people get along well. They are good listeners who bring calm to tense situations. But wanting to keep the peace, they may go along with others to avoid conflict, play down their own wishes and drift into comfortable routines, becoming quietly stubborn if pushed. Typically they have problems with inertia and with knowing what they want. At their Best: present, steady and fully engaged, they help divided people find common ground.</source>
         <extracomment>The description of type 9, The Peacemaker.</extracomment>
-        <translation>El tipo apacible y conciliador. Son personas pacientes, receptivas y tranquilizadoras; ven todos los puntos de vista y ayudan a la gente a entenderse. Saben escuchar y calmar las tensiones. Pero, para evitar conflictos, pueden plegarse a los demás, restar importancia a sus deseos y caer en rutinas cómodas; si se las presiona, se vuelven tercas en silencio. Suelen tener problemas con la inercia y les cuesta saber lo que quieren. En su mejor versión: presentes, firmes y comprometidas, acercan a quienes están divididos.</translation>
+        <translation>El tipo apacible y conciliador. Son personas pacientes, receptivas y tranquilizadoras; ven todos los puntos de vista y ayudan a la gente a entenderse. Saben escuchar y calmar las tensiones. Pero, para evitar conflictos, pueden plegarse a los demás, restar importancia a sus deseos y caer en rutinas cómodas; si se las presiona, oponen una terquedad silenciosa. Suelen tener problemas con la inercia y les cuesta saber lo que quieren. En su mejor versión: atentas al presente, firmes y comprometidas, acercan a quienes están divididos.</translation>
     </message>
 </context>
 </TS>

@@ -789,7 +789,7 @@ est le vôtre.</translation>
     <message>
         <source>peace of mind, and a steady, comfortable home among people at ease with one another.</source>
         <extracomment>Ends question 26, after &quot;What I have wanted most from life is&quot;.</extracomment>
-        <translation>la tranquillité d’esprit&#xa0;: un foyer stable et confortable, entouré de gens qui se sentaient bien ensemble.</translation>
+        <translation>la tranquillité d’esprit&#xa0;: un foyer stable et confortable, au milieu de gens qui se sentaient bien ensemble.</translation>
     </message>
     <message>
         <source>plenty of variety and freedom, with nothing to tie me down for long.</source>
@@ -1080,7 +1080,7 @@ Maintenant que vos résultats sont calculés, vous pouvez activer «&#xa0;Affich
     <message>
         <source>The forceful, protective type. Eights are self-confident, strong and direct; they say what they think, decide fast and take charge when needed. They stand up for anyone who cannot defend themselves. Wanting to control their own lives and disliking any sign of weakness, they can become domineering or confrontational, and find it hard to let others close. Typically they have problems with their temper and with being vulnerable. At their Best: big-hearted and self-mastering, they put their strength at the service of others.</source>
         <extracomment>The description of type 8, The Challenger.</extracomment>
-        <translation>Le type affirmé et protecteur. Le Huit est sûr de lui, fort et direct&#xa0;; il dit ce qu’il pense, décide vite et prend les commandes au besoin. Il défend ceux qui ne peuvent se défendre seuls. Voulant maîtriser sa vie et détestant tout signe de faiblesse, il peut devenir dominateur ou querelleur, et laisse difficilement les autres l’approcher. Ses difficultés typiques&#xa0;: ses colères et sa réticence à se montrer vulnérable. Au meilleur de lui-même&#xa0;: magnanime et maître de lui, il met sa force au service des autres.</translation>
+        <translation>Le type affirmé et protecteur. Le Huit est sûr de lui, fort et direct&#xa0;; il dit ce qu’il pense, décide vite et prend les commandes au besoin. Il défend ceux qui ne peuvent se défendre seuls. Voulant maîtriser sa vie et détestant tout signe de faiblesse, il peut devenir dominateur ou querelleur, et laisse difficilement les autres l’approcher. Ses difficultés typiques&#xa0;: la colère et la réticence à se montrer vulnérable. Au meilleur de lui-même&#xa0;: magnanime et maître de lui, il met sa force au service des autres.</translation>
     </message>
     <message>
         <source>The Peacemaker</source>

@@ -64,8 +64,8 @@ Here are some points of view you might answer from:
     * As your opposite: pick the statement that fits
                 you less, and see which type comes out on top.</source>
         <extracomment>Ways of taking the test again. Lines are broken by hand to fit a box 473 pixels wide without scrolling; a line holding one space separates paragraphs; each list item begins with four spaces and an asterisk, and its second line is indented by sixteen spaces.</extracomment>
-        <translation>Основной способ пройти Orvane Sampler — отвечать, исходя
-из того, как вы вели себя большую часть жизни. Потом
+        <translation>Сначала отвечайте, исходя из того, как вы вели себя
+большую часть жизни. Потом
 пройдите тест ещё раз, но иначе: это познавательно и
 увлекательно — каждый способ покажет вас с новой стороны.
  
@@ -74,15 +74,15 @@ Here are some points of view you might answer from:
 основной тип при любом способе должен оставаться первым
 или хотя бы входить в тройку лидеров.
  
-Вот несколько вариантов, как можно отвечать:
+Вот несколько способов отвечать:
  
     * Ваше представление о себе: как вы сами себя видите.
     * Как вас видят другие: отвечайте так, как ответил
                 бы за вас близкий друг.
-    * В юности.
-    * Сейчас, после работы над собой.
-    * На работе.
-    * Дома.
+    * Какими вы были в юности.
+    * Какие вы сейчас, после работы над собой.
+    * Какие вы на работе.
+    * Какие вы дома.
     * Наоборот: выбирайте утверждение, которое подходит
                 вам меньше, и посмотрите, какой тип победит.</translation>
     </message>
@@ -641,7 +641,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>let it go for the sake of peace, even when I was fairly sure I was right.</source>
         <extracomment>Ends question 2, after &quot;When I have disagreed with someone, I have usually&quot;.</extracomment>
-        <translation>не настаиваю ради мира и спокойствия, даже если почти не сомневаюсь в своей правоте.</translation>
+        <translation>не настаиваю на своём ради мира и спокойствия, даже если почти не сомневаюсь в своей правоте.</translation>
     </message>
     <message>
         <source>getting results and keeping things moving, without fussing over every detail.</source>
@@ -726,7 +726,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>been loyal and hard-working, though slow to trust them at first.</source>
         <extracomment>Ends question 16, after &quot;With people in authority, I have&quot;.</extracomment>
-        <translation>проявляю лояльность и усердие, хотя поначалу не спешу ему доверять.</translation>
+        <translation>веду себя лояльно и работаю с полной отдачей, хотя поначалу не спешу ему доверять.</translation>
     </message>
     <message>
         <source>spoken my mind plainly, just as I would with anyone else.</source>
@@ -833,7 +833,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>I have needed plenty of time to myself, and I have always been happy to allow others the same.</source>
         <extracomment>The first statement of question 32, a whole sentence that has no opening.</extracomment>
-        <translation>Мне всегда нужно много времени для себя, и я охотно признаю такое же право за другими.</translation>
+        <translation>Мне всегда нужно много времени наедине с собой, и я охотно даю другим такую же возможность.</translation>
     </message>
     <message>
         <source>I have needed clear expectations and a manager I could trust, and I have been loyal in return.</source>
@@ -953,7 +953,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>helped someone who needed me and known I had made a real difference.</source>
         <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
-        <translation>помогаю тому, кто во мне нуждается, и знаю, что моя помощь многое изменила.</translation>
+        <translation>помогаю тому, кто во мне нуждается, и вижу, что моя помощь многое для него меняет.</translation>
     </message>
     <message>
         <source>done the right thing, even when no one else would ever have known.</source>
@@ -973,7 +973,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>gone along with what most people wanted and helped keep the peace.</source>
         <extracomment>Ends question 22, after &quot;In a group, I have usually&quot;.</extracomment>
-        <translation>поддерживаю то, чего хочет большинство, и помогаю сохранять мир.</translation>
+        <translation>поддерживаю то, чего хочет большинство, и стараюсь, чтобы не было ссор.</translation>
     </message>
     <message>
         <source>gone straight to their side, ready to fight their corner against anyone.</source>
@@ -1078,7 +1078,7 @@ Now that your test has been scored, you may want to turn on &quot;Show Types&quo
     <message>
         <source>The forceful, protective type. Eights are self-confident, strong and direct; they say what they think, decide fast and take charge when needed. They stand up for anyone who cannot defend themselves. Wanting to control their own lives and disliking any sign of weakness, they can become domineering or confrontational, and find it hard to let others close. Typically they have problems with their temper and with being vulnerable. At their Best: big-hearted and self-mastering, they put their strength at the service of others.</source>
         <extracomment>The description of type 8, The Challenger.</extracomment>
-        <translation>Напористый тип, оберегающий своих. Борцы уверены в себе, сильны и прямолинейны; они говорят, что думают, быстро принимают решения и при необходимости берут всё в свои руки. Они заступаются за тех, кто не может защитить себя. Стремясь управлять своей жизнью и не терпя слабости, они могут становиться властными или конфликтными, и им трудно подпускать других к себе. Типичные проблемы: вспыльчивость и страх показаться уязвимыми. В лучшем проявлении: великодушные и владеющие собой, они ставят свою силу на службу другим.</translation>
+        <translation>Напористый тип, оберегающий своих. Борцы уверены в себе, сильны и прямолинейны; они говорят, что думают, быстро принимают решения и при необходимости берут всё в свои руки. Они заступаются за тех, кто не может защитить себя. Стремясь управлять своей жизнью и не терпя слабости, они могут становиться властными или конфликтными. Кроме того, им трудно подпускать других к себе. Типичные проблемы: вспыльчивость и страх показаться уязвимыми. В лучшем проявлении: великодушные и владеющие собой, они ставят свою силу на службу другим.</translation>
     </message>
     <message>
         <source>The Peacemaker</source>
@@ -1088,7 +1088,7 @@ Now that your test has been scored, you may want to turn on &quot;Show Types&quo
     <message>
         <source>The gentle, accommodating type. Nines are patient, receptive and reassuring; they see every side of a question and help people get along well. They are good listeners who bring calm to tense situations. But wanting to keep the peace, they may go along with others to avoid conflict, play down their own wishes and drift into comfortable routines, becoming quietly stubborn if pushed. Typically they have problems with inertia and with knowing what they want. At their Best: present, steady and fully engaged, they help divided people find common ground.</source>
         <extracomment>The description of type 9, The Peacemaker.</extracomment>
-        <translation>Мягкий, покладистый тип. Миротворцы терпеливы, восприимчивы и умеют ободрить; они видят все стороны вопроса и помогают людям ладить. Они хорошо слушают и вносят спокойствие в напряжённые ситуации. Но ради спокойствия они могут уступать, чтобы избежать конфликта, преуменьшать свои желания и уходить в удобную рутину, а под давлением — тихо упрямиться. Типичные проблемы: инертность и непонимание того, чего они хотят. В лучшем проявлении: осознанные, стойкие и деятельные, они помогают разобщённым людям найти общий язык.</translation>
+        <translation>Мягкий, покладистый тип. Миротворцы терпеливы, восприимчивы и умеют ободрить; они видят все стороны вопроса и помогают людям ладить. Они хорошо слушают и вносят спокойствие в напряжённые ситуации. Но, не желая конфликтов, они могут уступать, забывать о своих желаниях и уходить в удобную рутину, а под давлением — тихо упрямиться. Типичные проблемы: инертность и непонимание того, чего они хотят. В лучшем проявлении: осознанные, стойкие и деятельные, они помогают разобщённым людям найти общий язык.</translation>
     </message>
 </context>
 </TS>
