@@ -168,7 +168,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     </message>
     <message>
         <source>Different Ways to Take the Sampler</source>
-        <translation>Test anders ausfüllen</translation>
+        <translation>Test aus anderen Blickwinkeln</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -276,11 +276,11 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <name>Orvane_Options</name>
     <message>
         <source>Different Ways to Take the Sampler</source>
-        <translation>Test anders ausfüllen</translation>
+        <translation>Test aus anderen Blickwinkeln</translation>
     </message>
     <message>
         <source>Different Ways to Take the Sampler:</source>
-        <translation>Test anders ausfüllen:</translation>
+        <translation>Test aus anderen Blickwinkeln:</translation>
     </message>
 </context>
 <context>
@@ -343,7 +343,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     </message>
     <message>
         <source>Different Ways to Take the Sampler</source>
-        <translation>Test anders ausfüllen</translation>
+        <translation>Test aus anderen Blickwinkeln</translation>
     </message>
     <message>
         <source>Type %1</source>
@@ -870,7 +870,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <message>
         <source>the first to turn up with soup when a friend was ill, and happy to be needed.</source>
         <extracomment>Ends question 5, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation>gleich mit Suppe vor der Tür gestanden, wenn Freunde krank waren, und mich gefreut, gebraucht zu werden.</translation>
+        <translation>kranken Freunden gleich eine Suppe vorbeigebracht und mich gefreut, gebraucht zu werden.</translation>
     </message>
     <message>
         <source>passionate and intense, putting my whole heart into whatever I cared about.</source>

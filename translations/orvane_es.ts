@@ -34,8 +34,8 @@ www.orvanepress.example
 
 
 Copyright © 2009 Orvane Press. Todos los derechos
-reservados. Se permite copiar y distribuir gratis el programa,
-siempre que no se modifique ni se venda.
+reservados. Se permite copiar y distribuir gratis
+el programa, siempre que no se modifique ni se venda.
 </translation>
     </message>
 </context>
@@ -112,7 +112,7 @@ Reading the thumbnail descriptions of the types will help
 you confirm which of them is yours.</source>
         <extracomment>The instructions: a heading line, then paragraphs separated by an empty line. Lines are broken by hand to fit a box 401 pixels wide.</extracomment>
         <translation>Instrucciones:
-Este es un test de elección forzada. Cada pregunta
+En este test siempre hay que elegir. Cada pregunta
 presenta dos afirmaciones: elija la que mejor describa
 cómo ha sido usted durante la mayor parte de su vida, no
 solo cómo es hoy. Responda de forma espontánea: quédese
@@ -131,7 +131,7 @@ El test dura unos diez minutos. Cuando haya respondido las
 36 preguntas, haga clic en el botón «Evaluar test» para
 ver un gráfico con el perfil de sus puntuaciones. Si ha
 respondido con sinceridad, su tipo básico debería estar
-entre sus tres puntuaciones más altas. Leer las breves
+entre los tres con mayor puntuación. Leer las breves
 descripciones de los tipos le ayudará a confirmar cuál de
 ellos es el suyo.</translation>
     </message>
@@ -875,7 +875,7 @@ ellos es el suyo.</translation>
     <message>
         <source>passionate and intense, putting my whole heart into whatever I cared about.</source>
         <extracomment>Ends question 10, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation>una persona apasionada e intensa, volcada de lleno en todo lo que me importaba.</translation>
+        <translation>una persona apasionada, de emociones intensas, volcada de lleno en todo lo que me importaba.</translation>
     </message>
     <message>
         <source>that I might treat someone unfairly without realising it.</source>
@@ -1020,7 +1020,7 @@ Ahora que se ha evaluado el test, puede activar «Mostrar tipos» en el menú «
     <message>
         <source>The warm-hearted, giving type. Twos are caring and generous, quick to see what others need and glad to offer their time and help. They make friends easily and remember the small things that matter. Yet they may give in order to be loved, find it hard to ask for anything, and feel hurt when their care goes unthanked. Typically they have problems with possessiveness and with neglecting their own needs. At their Best: unselfish and humble, they love freely, with no strings attached.</source>
         <extracomment>The description of type 2, The Helper.</extracomment>
-        <translation>El tipo cálido y generoso. Son personas atentas y desprendidas; captan enseguida lo que otros necesitan y ofrecen con gusto su tiempo y su ayuda. Hacen amigos con facilidad y recuerdan los pequeños detalles que importan. Pero a veces dan con tal de sentirse queridas, les cuesta pedir algo para sí y se sienten heridas si nadie agradece sus cuidados. Suelen tener problemas con la posesividad y con la tendencia a descuidar sus propias necesidades. En su mejor versión: desinteresadas y humildes, aman libremente, sin esperar nada a cambio.</translation>
+        <translation>El tipo cálido y generoso. Son personas atentas y desprendidas; captan enseguida lo que otros necesitan y ofrecen con gusto su tiempo y su ayuda. Hacen amigos con facilidad y recuerdan los pequeños detalles que importan. Pero a veces se entregan a los demás para sentirse queridas, les cuesta pedir algo para sí y se sienten heridas si nadie agradece sus cuidados. Suelen tener problemas con la posesividad y con la tendencia a descuidar sus propias necesidades. En su mejor versión: desinteresadas y humildes, aman libremente, sin esperar nada a cambio.</translation>
     </message>
     <message>
         <source>The Achiever</source>

@@ -131,7 +131,7 @@ Le test dure environ dix minutes. Après avoir répondu aux
 36 questions, cliquez sur le bouton «&#xa0;Voir les scores&#xa0;»
 pour afficher un graphique de votre profil. Si vous avez
 répondu honnêtement, votre type de base devrait figurer
-parmi vos trois scores les plus élevés. La lecture des
+parmi les trois types les mieux notés. La lecture des
 brefs portraits des types vous aidera à confirmer lequel
 est le vôtre.</translation>
     </message>
@@ -738,7 +738,7 @@ est le vôtre.</translation>
     <message>
         <source>been accepting and easy to be with, content to let things take their course.</source>
         <extracomment>Ends question 17, after &quot;In my relationships, I have&quot;.</extracomment>
-        <translation>été facile à vivre et accepté l’autre tel qu’il était, en laissant les choses suivre leur cours.</translation>
+        <translation>été facile à vivre et j’ai accepté l’autre tel qu’il était, en laissant les choses suivre leur cours.</translation>
     </message>
     <message>
         <source>put in most of the effort, always noticing what the other person needed.</source>
@@ -789,7 +789,7 @@ est le vôtre.</translation>
     <message>
         <source>peace of mind, and a steady, comfortable home among people at ease with one another.</source>
         <extracomment>Ends question 26, after &quot;What I have wanted most from life is&quot;.</extracomment>
-        <translation>la tranquillité d’esprit&#xa0;: un foyer stable et confortable, au milieu de gens qui se sentaient bien ensemble.</translation>
+        <translation>la tranquillité d’esprit&#xa0;: un foyer stable et confortable, où chacun se sentait bien avec les autres.</translation>
     </message>
     <message>
         <source>plenty of variety and freedom, with nothing to tie me down for long.</source>

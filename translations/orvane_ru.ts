@@ -65,9 +65,9 @@ Here are some points of view you might answer from:
                 you less, and see which type comes out on top.</source>
         <extracomment>Ways of taking the test again. Lines are broken by hand to fit a box 473 pixels wide without scrolling; a line holding one space separates paragraphs; each list item begins with four spaces and an asterisk, and its second line is indented by sixteen spaces.</extracomment>
         <translation>Сначала отвечайте, исходя из того, как вы вели себя
-большую часть жизни. Потом
-пройдите тест ещё раз, но иначе: это познавательно и
-увлекательно — каждый способ покажет вас с новой стороны.
+большую часть жизни. Потом пройдите тест ещё раз, но иначе:
+это познавательно и увлекательно — каждый способ
+покажет вас с новой стороны.
  
 Какой бы способ вы ни выбрали, отвечайте в его рамках
 последовательно и каждый раз записывайте свои баллы. Ваш
@@ -122,8 +122,8 @@ you confirm which of them is yours.</source>
 
 В некоторых вопросах придётся выбирать между двумя
 близкими вариантами поведения, и оба могут показаться
-знакомыми. Если не получается решить, пропустите вопрос
-и переходите к следующему, а к пропущенному можно
+знакомыми. Если не можете выбрать, пропустите вопрос
+и перейдите к следующему, а к пропущенному можно
 вернуться, когда вы ответите на остальные.
 
 Тест занимает около десяти минут. Когда вы ответите на все
@@ -736,12 +736,12 @@ you confirm which of them is yours.</source>
     <message>
         <source>been accepting and easy to be with, content to let things take their course.</source>
         <extracomment>Ends question 17, after &quot;In my relationships, I have&quot;.</extracomment>
-        <translation>принимаю партнёра таким, какой он есть, не создаю сложностей и позволяю всему идти своим чередом.</translation>
+        <translation>принимаю другого человека таким, какой он есть, не создаю сложностей и позволяю всему идти своим чередом.</translation>
     </message>
     <message>
         <source>put in most of the effort, always noticing what the other person needed.</source>
         <extracomment>Ends question 17, after &quot;In my relationships, I have&quot;.</extracomment>
-        <translation>вкладываю больше сил, чем партнёр, и всегда замечаю, что ему нужно.</translation>
+        <translation>вкладываю больше сил, чем другой человек, и всегда замечаю, что ему нужно.</translation>
     </message>
     <message>
         <source>making real progress and having something to show for my efforts.</source>
@@ -802,7 +802,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>the chance to prove myself, take on more and move up quickly.</source>
         <extracomment>Ends question 27, after &quot;What I have looked for in a job is&quot;.</extracomment>
-        <translation>возможность проявить себя, браться за большее и быстро делать карьеру.</translation>
+        <translation>возможность проявить себя, замахиваться на большее и быстро делать карьеру.</translation>
     </message>
     <message>
         <source>let my feelings show and tried to put them into words.</source>
@@ -918,7 +918,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>to dig into one subject on my own and get to know it inside out.</source>
         <extracomment>Ends question 4, after &quot;In my free time I have preferred&quot;.</extracomment>
-        <translation>в одиночку погружаться в одну тему и изучать её вдоль и поперёк.</translation>
+        <translation>в одиночку с головой погружаться в какую-нибудь тему и изучать её вдоль и поперёк.</translation>
     </message>
     <message>
         <source>set high standards, starting with myself, and checked the team&apos;s work closely.</source>
@@ -1038,7 +1038,7 @@ Now that your test has been scored, you may want to turn on &quot;Show Types&quo
     <message>
         <source>The deep-feeling, expressive type. Fours are emotionally honest, creative and personal; they look for meaning in their experience and want to be true to who they really are. They have a gift for beauty and for understanding pain. They often feel different from other people, and can withdraw into moods, self-pity or longing for what is missing. Typically they have problems with melancholy, envy and feeling misunderstood. At their Best: inspired and renewed, they turn their experiences into something lasting.</source>
         <extracomment>The description of type 4, The Individualist.</extracomment>
-        <translation>Глубоко чувствующий, экспрессивный тип. Индивидуалисты эмоционально честны, креативны и самобытны; они ищут смысл в пережитом и хотят быть верными себе. У них есть дар чувствовать красоту и понимать боль. Они часто ощущают себя не такими, как все, и могут замыкаться в своих настроениях, жалости к себе или тоске по тому, чего нет. Типичные проблемы: меланхолия, зависть и чувство, что их не понимают. В лучшем проявлении: вдохновенные и полные новых сил, они превращают пережитое в нечто непреходящее.</translation>
+        <translation>Глубоко чувствующий, экспрессивный тип. Индивидуалисты искренни в своих чувствах, креативны и самобытны; они ищут смысл в пережитом и хотят быть верными себе. У них есть дар чувствовать красоту и понимать боль. Они часто ощущают себя не такими, как все, и могут замыкаться в своих настроениях, жалости к себе или тоске по тому, чего нет. Типичные проблемы: меланхолия, зависть и чувство, что их не понимают. В лучшем проявлении: вдохновенные и полные новых сил, они превращают пережитое в нечто непреходящее.</translation>
     </message>
     <message>
         <source>The Investigator</source>
