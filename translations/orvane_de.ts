@@ -703,7 +703,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <message>
         <source>that I might be caught unprepared and fail the people relying on me.</source>
         <extracomment>Ends question 12, after &quot;What has worried me most is&quot;.</extracomment>
-        <translation>die Vorstellung, unvorbereitet erwischt zu werden und die Menschen im Stich zu lassen, die auf mich zählten.</translation>
+        <translation>die Vorstellung, unvorbereitet dazustehen und die Menschen im Stich zu lassen, die auf mich zählten.</translation>
     </message>
     <message>
         <source>the wish to help, and to hear someone say, &quot;I couldn&apos;t have managed without you.&quot;</source>
@@ -779,7 +779,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <message>
         <source>trying new things, learning new skills and keeping life interesting.</source>
         <extracomment>Ends question 24, after &quot;My energy has mostly gone into&quot;.</extracomment>
-        <translation>Neues auszuprobieren, neue Fähigkeiten zu erlernen und das Leben spannend zu halten.</translation>
+        <translation>Neues auszuprobieren, Fähigkeiten dazuzulernen und für Abwechslung im Leben zu sorgen.</translation>
     </message>
     <message>
         <source>feel that I truly belonged, even among people who liked me.</source>
@@ -845,7 +845,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <message>
         <source>a strong, independent person who has never liked being told what to do.</source>
         <extracomment>Ends question 33, after &quot;I have generally thought of myself as&quot;.</extracomment>
-        <translation>starken, unabhängigen Menschen gesehen, der sich nie gern etwas hat vorschreiben lassen.</translation>
+        <translation>starken, unabhängigen Menschen gesehen, der sich nie gern etwas vorschreiben ließ.</translation>
     </message>
     <message>
         <source>an optimist, full of ideas, with more plans than I have ever had time for.</source>
@@ -870,7 +870,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <message>
         <source>the first to turn up with soup when a friend was ill, and happy to be needed.</source>
         <extracomment>Ends question 5, after &quot;Most of my life I have been&quot;.</extracomment>
-        <translation>kranken Freunden gleich eine Suppe vorbeigebracht und mich gefreut, gebraucht zu werden.</translation>
+        <translation>Freunden, die krank waren, sofort eine Suppe vorbeigebracht und mich gefreut, gebraucht zu werden.</translation>
     </message>
     <message>
         <source>passionate and intense, putting my whole heart into whatever I cared about.</source>
@@ -1010,7 +1010,7 @@ Da Ihr Test nun ausgewertet ist, können Sie im Menü „Optionen“ des Testfen
     <message>
         <source>The upright, exacting type. Ones are conscientious, with a firm sense of right and wrong and a wish to improve whatever they touch. They are orderly, reliable and fair, and hold themselves to high standards. That strictness can turn harsh: they may judge others sternly, be rigid about details, and resent it when others try less hard. Typically they have problems with anger they will not show and with impatience. At their Best: wise, tolerant and discerning, they accept that not all can be perfect.</source>
         <extracomment>The description of type 1, The Reformer.</extracomment>
-        <translation>Aufrecht und streng. Menschen vom Typ 1 sind gewissenhaft, mit klarem Sinn für Recht und Unrecht, und wollen alles verbessern, was sie anfassen. Sie sind ordentlich, verlässlich und fair und stellen hohe Ansprüche an sich. Das kann in Härte umschlagen; dann urteilen sie scharf über andere, sind pedantisch und ärgern sich, wenn andere es lockerer nehmen. Typische Probleme sind unterdrückter Ärger und Ungeduld. In Bestform sind sie weise, tolerant und besonnen und wissen, dass nicht alles perfekt sein kann.</translation>
+        <translation>Aufrecht und streng. Menschen vom Typ 1 sind gewissenhaft, haben einen klaren Sinn für Recht und Unrecht und wollen alles verbessern, was sie anfassen. Sie sind ordentlich, verlässlich und fair und stellen hohe Ansprüche an sich. Das kann in Härte umschlagen; dann urteilen sie scharf über andere, sind pedantisch und ärgern sich, wenn jemand es lockerer nimmt. Typische Probleme sind unterdrückter Ärger und Ungeduld. In Bestform sind sie weise, tolerant und besonnen und wissen, dass nicht alles perfekt sein kann.</translation>
     </message>
     <message>
         <source>The Helper</source>
@@ -1040,7 +1040,7 @@ Da Ihr Test nun ausgewertet ist, können Sie im Menü „Optionen“ des Testfen
     <message>
         <source>The deep-feeling, expressive type. Fours are emotionally honest, creative and personal; they look for meaning in their experience and want to be true to who they really are. They have a gift for beauty and for understanding pain. They often feel different from other people, and can withdraw into moods, self-pity or longing for what is missing. Typically they have problems with melancholy, envy and feeling misunderstood. At their Best: inspired and renewed, they turn their experiences into something lasting.</source>
         <extracomment>The description of type 4, The Individualist.</extracomment>
-        <translation>Empfindsam und ausdrucksstark. Menschen vom Typ 4 gehen ehrlich mit ihren Gefühlen um, sind kreativ und eigenwillig; sie suchen Sinn in ihrem Erleben und wollen sich selbst treu bleiben. Sie haben ein Gespür für Schönheit und kennen den Schmerz. Oft fühlen sie sich anders als ihre Mitmenschen und verlieren sich in Stimmungen, Selbstmitleid und Sehnsüchten. Typische Probleme sind Melancholie, Neid und das Gefühl, missverstanden zu werden. In Bestform sind sie inspiriert, schöpfen neue Kraft und machen aus Erlebtem etwas Bleibendes.</translation>
+        <translation>Empfindsam und ausdrucksstark. Menschen vom Typ 4 gehen ehrlich mit ihren Gefühlen um, sind kreativ und eigenwillig; sie suchen Sinn in ihrem Erleben und wollen sich selbst treu bleiben. Sie haben ein Gespür für Schönheit und sind auch mit Schmerz vertraut. Oft fühlen sie sich anders als ihre Mitmenschen und verlieren sich in Stimmungen, Selbstmitleid und Sehnsüchten. Typische Probleme sind Melancholie, Neid und das Gefühl, missverstanden zu werden. In Bestform sind sie inspiriert, schöpfen neue Kraft und machen aus Erlebtem etwas Bleibendes.</translation>
     </message>
     <message>
         <source>The Investigator</source>

@@ -247,7 +247,7 @@ ellos es el suyo.</translation>
     <message>
         <source>All questions answered. %1 is available.</source>
         <extracomment>Said to a screen reader&apos;s user when the last question is answered; %1 is the button&apos;s caption.</extracomment>
-        <translation>Todas las preguntas respondidas. El botón «%1» ya está disponible.</translation>
+        <translation>Ha respondido todas las preguntas. El botón «%1» ya está disponible.</translation>
     </message>
 </context>
 <context>
@@ -860,7 +860,7 @@ ellos es el suyo.</translation>
     <message>
         <source>a doer, full of energy and happiest with a goal to chase.</source>
         <extracomment>Ends question 36, after &quot;I have generally thought of myself as&quot;.</extracomment>
-        <translation>una persona de acción, llena de energía, a la que nada hace tan feliz como tener una meta que perseguir.</translation>
+        <translation>una persona de acción, llena de energía, a la que nada ha hecho tan feliz como tener una meta que perseguir.</translation>
     </message>
     <message>
         <source>a thinker, curious about how things work and quick to solve problems.</source>
@@ -915,7 +915,7 @@ ellos es el suyo.</translation>
     <message>
         <source>rallied people round a common goal and made sure everyone&apos;s part was noticed.</source>
         <extracomment>Ends question 31, after &quot;When there has been tension around me, I have&quot;.</extracomment>
-        <translation>unido a la gente en torno a un objetivo común y me he asegurado de que se notara la aportación de cada persona.</translation>
+        <translation>unido a la gente en torno a un objetivo común y me he asegurado de que se reconociera la aportación de cada persona.</translation>
     </message>
     <message>
         <source>to dig into one subject on my own and get to know it inside out.</source>
@@ -1020,7 +1020,7 @@ Ahora que se ha evaluado el test, puede activar «Mostrar tipos» en el menú «
     <message>
         <source>The warm-hearted, giving type. Twos are caring and generous, quick to see what others need and glad to offer their time and help. They make friends easily and remember the small things that matter. Yet they may give in order to be loved, find it hard to ask for anything, and feel hurt when their care goes unthanked. Typically they have problems with possessiveness and with neglecting their own needs. At their Best: unselfish and humble, they love freely, with no strings attached.</source>
         <extracomment>The description of type 2, The Helper.</extracomment>
-        <translation>El tipo cálido y generoso. Son personas atentas y desprendidas; captan enseguida lo que otros necesitan y ofrecen con gusto su tiempo y su ayuda. Hacen amigos con facilidad y recuerdan los pequeños detalles que importan. Pero a veces se entregan a los demás para sentirse queridas, les cuesta pedir algo para sí y se sienten heridas si nadie agradece sus cuidados. Suelen tener problemas con la posesividad y con la tendencia a descuidar sus propias necesidades. En su mejor versión: desinteresadas y humildes, aman libremente, sin esperar nada a cambio.</translation>
+        <translation>El tipo cálido y generoso. Son personas atentas y desprendidas; captan enseguida lo que otros necesitan y ofrecen con gusto su tiempo y su ayuda. Hacen amigos con facilidad y recuerdan los pequeños detalles que importan. Pero a veces se entregan a los demás para sentirse queridas, les cuesta pedir algo para sí y se sienten heridas si nadie agradece sus cuidados. Suelen tener problemas con la posesividad y con la tendencia a descuidar sus propias necesidades. En su mejor versión: desinteresadas y humildes, aman de forma incondicional, sin esperar nada a cambio.</translation>
     </message>
     <message>
         <source>The Achiever</source>
@@ -1030,7 +1030,7 @@ Ahora que se ha evaluado el test, puede activar «Mostrar tipos» en el menú «
     <message>
         <source>The driven, adaptable type. Threes are energetic, confident and goal-minded; they come across well and know precisely how to get things done. They motivate others and often rise quickly in their field. Because they value success so much, they can become overly concerned with their image and lose touch with their feelings. Typically they have problems with workaholism and competitiveness. At their Best: sincere and self-accepting, they become a real inspiration to others.</source>
         <extracomment>The description of type 3, The Achiever.</extracomment>
-        <translation>El tipo ambicioso y adaptable. Son personas enérgicas, seguras de sí y centradas en sus metas; causan buena impresión y saben exactamente cómo lograr resultados. Motivan a los demás y suelen ascender rápido en su campo. Como valoran tanto el éxito, pueden preocuparse en exceso por su imagen y perder el contacto con sus sentimientos. Suelen tener problemas con la adicción al trabajo y la competitividad. En su mejor versión: sinceras y en paz consigo mismas, son una verdadera inspiración para los demás.</translation>
+        <translation>El tipo ambicioso y adaptable. Son personas enérgicas, seguras de sí y centradas en sus metas; causan buena impresión y saben exactamente cómo lograr resultados. Motivan a los demás y suelen ascender rápido en su campo. Como valoran tanto el éxito, pueden preocuparse en exceso por su imagen y perder el contacto con sus sentimientos. Suelen tener problemas con la adicción al trabajo y con la competitividad. En su mejor versión: sinceras y en paz consigo mismas, son una verdadera inspiración para los demás.</translation>
     </message>
     <message>
         <source>The Individualist</source>
@@ -1040,7 +1040,7 @@ Ahora que se ha evaluado el test, puede activar «Mostrar tipos» en el menú «
     <message>
         <source>The deep-feeling, expressive type. Fours are emotionally honest, creative and personal; they look for meaning in their experience and want to be true to who they really are. They have a gift for beauty and for understanding pain. They often feel different from other people, and can withdraw into moods, self-pity or longing for what is missing. Typically they have problems with melancholy, envy and feeling misunderstood. At their Best: inspired and renewed, they turn their experiences into something lasting.</source>
         <extracomment>The description of type 4, The Individualist.</extracomment>
-        <translation>El tipo sensible y expresivo. Son personas sinceras con lo que sienten, creativas y singulares; buscan sentido en lo que viven y quieren ser fieles a sí mismas. Tienen un don para la belleza y para entender el dolor. A menudo se sienten distintas y pueden encerrarse en sus estados de ánimo, en la autocompasión o en la añoranza de lo que les falta. Suelen tener problemas con la melancolía, la envidia y la sensación de no ser comprendidas. En su mejor versión: inspiradas y en paz consigo mismas, convierten sus vivencias en algo duradero.</translation>
+        <translation>El tipo sensible y expresivo. Son personas sinceras con lo que sienten, creativas y singulares; buscan sentido en lo que viven y quieren ser fieles a sí mismas. Tienen un don para la belleza y para entender el dolor. A menudo se sienten distintas y pueden encerrarse en sus estados de ánimo, en la autocompasión o en el anhelo de lo que no tienen. Suelen tener problemas con la melancolía, la envidia y la sensación de no ser comprendidas. En su mejor versión: inspiradas y en paz consigo mismas, convierten sus vivencias en algo duradero.</translation>
     </message>
     <message>
         <source>The Investigator</source>
@@ -1050,7 +1050,7 @@ Ahora que se ha evaluado el test, puede activar «Mostrar tipos» en el menú «
     <message>
         <source>The curious, observant type. Fives are alert, insightful and independent; they want to understand how the world works and can concentrate for hours on what interests them. Many become experts in their fields. They also tend to hold back, treating their time and energy as scarce, and may live more in their heads than in their lives. Typically they have problems with detachment and with feeling out of their depth socially. At their Best: clear-sighted visionaries, they open new ways of seeing the world.</source>
         <extracomment>The description of type 5, The Investigator.</extracomment>
-        <translation>El tipo curioso y observador. Son personas despiertas, perspicaces e independientes; quieren entender cómo funciona el mundo y pueden pasar horas concentradas en lo que les interesa. Muchas llegan a ser expertas en su campo. También tienden a ser reservadas, administran su tiempo y su energía como bienes escasos y pueden vivir más en su mente que en la vida real. Suelen tener problemas con el desapego y con la inseguridad en el trato social. En su mejor versión: visionarias lúcidas, aportan nuevas formas de ver el mundo.</translation>
+        <translation>El tipo curioso y observador. Son personas despiertas, perspicaces e independientes; quieren entender cómo funciona el mundo y pueden pasar horas concentradas en lo que les interesa. Muchas llegan a ser expertas en su campo. También tienden a ser reservadas, administran su tiempo y su energía como bienes escasos y pueden vivir más en sus pensamientos que en la realidad. Suelen tener problemas con el desapego y con la inseguridad en el trato social. En su mejor versión: visionarias lúcidas, aportan nuevas formas de ver el mundo.</translation>
     </message>
     <message>
         <source>The Loyalist</source>
@@ -1090,7 +1090,7 @@ Ahora que se ha evaluado el test, puede activar «Mostrar tipos» en el menú «
     <message>
         <source>The gentle, accommodating type. Nines are patient, receptive and reassuring; they see every side of a question and help people get along well. They are good listeners who bring calm to tense situations. But wanting to keep the peace, they may go along with others to avoid conflict, play down their own wishes and drift into comfortable routines, becoming quietly stubborn if pushed. Typically they have problems with inertia and with knowing what they want. At their Best: present, steady and fully engaged, they help divided people find common ground.</source>
         <extracomment>The description of type 9, The Peacemaker.</extracomment>
-        <translation>El tipo apacible y conciliador. Son personas pacientes, receptivas y tranquilizadoras; ven todos los puntos de vista y ayudan a la gente a entenderse. Saben escuchar y calmar las tensiones. Pero, para evitar conflictos, pueden plegarse a los demás, restar importancia a sus deseos y caer en rutinas cómodas; si se las presiona, oponen una terquedad silenciosa. Suelen tener problemas con la inercia y les cuesta saber lo que quieren. En su mejor versión: atentas al presente, firmes y comprometidas, acercan a quienes están divididos.</translation>
+        <translation>El tipo apacible y conciliador. Son personas pacientes, receptivas y tranquilizadoras; ven todos los puntos de vista y ayudan a la gente a entenderse. Saben escuchar y calmar las tensiones. Pero, para evitar conflictos, pueden plegarse a los demás, restar importancia a sus deseos y caer en rutinas cómodas; si se las presiona, responden con una terquedad silenciosa. Suelen tener problemas con la inercia y les cuesta saber lo que quieren. En su mejor versión: atentas al presente, firmes y comprometidas, acercan a quienes están divididos.</translation>
     </message>
 </context>
 </TS>

@@ -789,7 +789,7 @@ est le vôtre.</translation>
     <message>
         <source>peace of mind, and a steady, comfortable home among people at ease with one another.</source>
         <extracomment>Ends question 26, after &quot;What I have wanted most from life is&quot;.</extracomment>
-        <translation>la tranquillité d’esprit&#xa0;: un foyer stable et confortable, où chacun se sentait bien avec les autres.</translation>
+        <translation>la tranquillité d’esprit&#xa0;: un foyer stable et confortable, où chacun se sente bien avec les autres.</translation>
     </message>
     <message>
         <source>plenty of variety and freedom, with nothing to tie me down for long.</source>
@@ -1040,7 +1040,7 @@ Maintenant que vos résultats sont calculés, vous pouvez activer «&#xa0;Affich
     <message>
         <source>The deep-feeling, expressive type. Fours are emotionally honest, creative and personal; they look for meaning in their experience and want to be true to who they really are. They have a gift for beauty and for understanding pain. They often feel different from other people, and can withdraw into moods, self-pity or longing for what is missing. Typically they have problems with melancholy, envy and feeling misunderstood. At their Best: inspired and renewed, they turn their experiences into something lasting.</source>
         <extracomment>The description of type 4, The Individualist.</extracomment>
-        <translation>Le type sensible et expressif. Le Quatre est sincère dans ses émotions, créatif et original&#xa0;; il cherche un sens à ce qu’il vit et veut rester fidèle à lui-même. Il a le sens du beau et une compréhension intime de la douleur. Il se sent souvent différent des autres et peut s’enfermer dans ses états d’âme, s’apitoyer sur lui-même ou regretter ce qui lui manque. Ses difficultés typiques&#xa0;: la mélancolie, l’envie et le sentiment d’être incompris. Au meilleur de lui-même&#xa0;: inspiré et porté par un élan nouveau, il fait de son vécu une œuvre durable.</translation>
+        <translation>Le type sensible et expressif. Le Quatre est sincère dans ses émotions, créatif et original&#xa0;; il cherche un sens à ce qu’il vit et veut rester fidèle à lui-même. Il a le sens du beau et une compréhension intime de la douleur. Il se sent souvent différent des autres et peut s’enfermer dans ses états d’âme, s’apitoyer sur lui-même ou se languir de ce qui lui manque. Ses difficultés typiques&#xa0;: la mélancolie, l’envie et le sentiment d’être incompris. Au meilleur de lui-même&#xa0;: inspiré et porté par un élan nouveau, il fait de son vécu une œuvre durable.</translation>
     </message>
     <message>
         <source>The Investigator</source>

@@ -79,10 +79,10 @@ Here are some points of view you might answer from:
     * Ваше представление о себе: как вы сами себя видите.
     * Как вас видят другие: отвечайте так, как ответил
                 бы за вас близкий друг.
-    * Какими вы были в юности.
-    * Какие вы сейчас, после работы над собой.
-    * Какие вы на работе.
-    * Какие вы дома.
+    * Вы в юности.
+    * Вы сейчас, после работы над собой.
+    * Вы на работе.
+    * Вы дома.
     * Наоборот: выбирайте утверждение, которое подходит
                 вам меньше, и посмотрите, какой тип победит.</translation>
     </message>
@@ -245,7 +245,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>All questions answered. %1 is available.</source>
         <extracomment>Said to a screen reader&apos;s user when the last question is answered; %1 is the button&apos;s caption.</extracomment>
-        <translation>Ответы на все вопросы даны. Кнопка «%1» доступна.</translation>
+        <translation>Вы ответили на все вопросы. Теперь можно нажать кнопку «%1».</translation>
     </message>
 </context>
 <context>
@@ -721,7 +721,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>a serious, conscientious person, keen to see things done properly.</source>
         <extracomment>Ends question 15, after &quot;I have generally thought of myself as&quot;.</extracomment>
-        <translation>человеком серьёзным и добросовестным, который стремится, чтобы всё делалось как следует.</translation>
+        <translation>человеком серьёзным и добросовестным, для которого важно, чтобы всё делалось как следует.</translation>
     </message>
     <message>
         <source>been loyal and hard-working, though slow to trust them at first.</source>
@@ -741,7 +741,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>put in most of the effort, always noticing what the other person needed.</source>
         <extracomment>Ends question 17, after &quot;In my relationships, I have&quot;.</extracomment>
-        <translation>вкладываю больше сил, чем другой человек, и всегда замечаю, что ему нужно.</translation>
+        <translation>вкладываю в них больше сил, чем другой человек, и всегда замечаю, что ему нужно.</translation>
     </message>
     <message>
         <source>making real progress and having something to show for my efforts.</source>
@@ -802,7 +802,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>the chance to prove myself, take on more and move up quickly.</source>
         <extracomment>Ends question 27, after &quot;What I have looked for in a job is&quot;.</extracomment>
-        <translation>возможность проявить себя, замахиваться на большее и быстро делать карьеру.</translation>
+        <translation>возможность проявить себя, замахнуться на большее и быстро сделать карьеру.</translation>
     </message>
     <message>
         <source>let my feelings show and tried to put them into words.</source>
@@ -838,7 +838,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>I have needed clear expectations and a manager I could trust, and I have been loyal in return.</source>
         <extracomment>The second statement of question 32, a whole sentence that has no opening.</extracomment>
-        <translation>Мне всегда нужны ясные требования и руководитель, которому можно доверять, — а в ответ я плачу верностью.</translation>
+        <translation>Мне всегда нужны ясные требования и руководитель, которому можно доверять, — и я отвечаю на это верностью.</translation>
     </message>
     <message>
         <source>a strong, independent person who has never liked being told what to do.</source>
@@ -1038,7 +1038,7 @@ Now that your test has been scored, you may want to turn on &quot;Show Types&quo
     <message>
         <source>The deep-feeling, expressive type. Fours are emotionally honest, creative and personal; they look for meaning in their experience and want to be true to who they really are. They have a gift for beauty and for understanding pain. They often feel different from other people, and can withdraw into moods, self-pity or longing for what is missing. Typically they have problems with melancholy, envy and feeling misunderstood. At their Best: inspired and renewed, they turn their experiences into something lasting.</source>
         <extracomment>The description of type 4, The Individualist.</extracomment>
-        <translation>Глубоко чувствующий, экспрессивный тип. Индивидуалисты искренни в своих чувствах, креативны и самобытны; они ищут смысл в пережитом и хотят быть верными себе. У них есть дар чувствовать красоту и понимать боль. Они часто ощущают себя не такими, как все, и могут замыкаться в своих настроениях, жалости к себе или тоске по тому, чего нет. Типичные проблемы: меланхолия, зависть и чувство, что их не понимают. В лучшем проявлении: вдохновенные и полные новых сил, они превращают пережитое в нечто непреходящее.</translation>
+        <translation>Глубоко чувствующий, экспрессивный тип. Индивидуалисты искренни, креативны и самобытны; они ищут смысл в своём опыте и хотят быть верными себе. У них есть дар видеть красоту и понимать боль. Они часто ощущают себя не такими, как все, и могут замыкаться в своих настроениях, жалости к себе или тоске по тому, чего нет. Типичные проблемы: меланхолия, зависть и чувство, что их не понимают. В лучшем проявлении: вдохновенные и полные новых сил, они превращают пережитое в нечто непреходящее.</translation>
     </message>
     <message>
         <source>The Investigator</source>
@@ -1088,7 +1088,7 @@ Now that your test has been scored, you may want to turn on &quot;Show Types&quo
     <message>
         <source>The gentle, accommodating type. Nines are patient, receptive and reassuring; they see every side of a question and help people get along well. They are good listeners who bring calm to tense situations. But wanting to keep the peace, they may go along with others to avoid conflict, play down their own wishes and drift into comfortable routines, becoming quietly stubborn if pushed. Typically they have problems with inertia and with knowing what they want. At their Best: present, steady and fully engaged, they help divided people find common ground.</source>
         <extracomment>The description of type 9, The Peacemaker.</extracomment>
-        <translation>Мягкий, покладистый тип. Миротворцы терпеливы, восприимчивы и умеют ободрить; они видят все стороны вопроса и помогают людям ладить. Они хорошо слушают и вносят спокойствие в напряжённые ситуации. Но, не желая конфликтов, они могут уступать, забывать о своих желаниях и уходить в удобную рутину, а под давлением — тихо упрямиться. Типичные проблемы: инертность и непонимание того, чего они хотят. В лучшем проявлении: осознанные, стойкие и деятельные, они помогают разобщённым людям найти общий язык.</translation>
+        <translation>Мягкий, покладистый тип. Миротворцы терпеливы, восприимчивы и умеют ободрить; они видят все стороны вопроса и умеют мирить людей. Они хорошо слушают и вносят спокойствие в напряжённые ситуации. Но, не желая конфликтов, они могут уступать, забывать о своих желаниях и уходить в удобную рутину, а под давлением — тихо упрямиться. Типичные проблемы: инертность и непонимание того, чего они хотят. В лучшем проявлении: осознанные, стойкие и деятельные, они помогают разобщённым людям найти общий язык.</translation>
     </message>
 </context>
 </TS>
