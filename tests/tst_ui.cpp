@@ -335,8 +335,8 @@ private slots:
     void unplacedFormIsNotCentred();
     void leftAndTopAreTheOuterCornerAndMoveAtOnce_data();
     void leftAndTopAreTheOuterCornerAndMoveAtOnce();
-    void windowPlacedBeforeItsFrameIsKnownIsPlacedAgainOnceAnnounced_data();
-    void windowPlacedBeforeItsFrameIsKnownIsPlacedAgainOnceAnnounced();
+    void windowPlacedBeforeItsFrameIsKnownIsPlacedAgainOnlyWhileHidden_data();
+    void windowPlacedBeforeItsFrameIsKnownIsPlacedAgainOnlyWhileHidden();
     void bringToFrontActivatesWithoutMoving();
     void disabledFormTakesNoInputAndStaysVisible();
     void windowsShownOverADisabledOneStandOverItUntilTheLockEnds();
@@ -806,27 +806,31 @@ void WindowLayerTest::leftAndTopAreTheOuterCornerAndMoveAtOnce()
     QCOMPARE(form->Widget()->geometry().topLeft(), QPoint(153, 89));
 }
 
-void WindowLayerTest::windowPlacedBeforeItsFrameIsKnownIsPlacedAgainOnceAnnounced_data()
+void WindowLayerTest::windowPlacedBeforeItsFrameIsKnownIsPlacedAgainOnlyWhileHidden_data()
 {
     QTest::addColumn<bool>("centred");
     QTest::addColumn<bool>("frameKnownAtFirst");
-    QTest::addColumn<QPoint>("clientAtFirst");
+    QTest::addColumn<bool>("announcedWhileHidden");
+    QTest::addColumn<QPoint>("client");
     // A 300 by 200 client area in a frame 4 pixels wide with a 24-pixel title bar: 308 by 228
-    // outside, centred at 246,286 on the 800 by 800 desktop.
-    QTest::newRow("centred, frame known") << true << true << QPoint(250, 310);
-    QTest::newRow("centred, frame announced later") << true << false << QPoint(250, 300);
-    QTest::newRow("placed by code, frame known") << false << true << QPoint(104, 74);
-    QTest::newRow("placed by code, frame announced later") << false << false << QPoint(100, 50);
+    // outside, centred at 246,286 on the 800 by 800 desktop; placed by code at 100,50.
+    QTest::newRow("centred, frame known") << true << true << false << QPoint(250, 310);
+    QTest::newRow("centred, frame announced once shown") << true << false << false << QPoint(250, 300);
+    QTest::newRow("placed by code, frame known") << false << true << false << QPoint(104, 74);
+    QTest::newRow("placed by code, frame announced while hidden") << false << false << true << QPoint(104, 74);
+    QTest::newRow("placed by code, frame announced once shown") << false << false << false << QPoint(100, 50);
 }
 
-// Placed while the desktop cannot tell its frame, a window stands as if it had none; once the
-// desktop announces the frame it is placed again as it was meant to be, and only once: the
-// announcements that come as the window is moved afterwards move nothing.
-void WindowLayerTest::windowPlacedBeforeItsFrameIsKnownIsPlacedAgainOnceAnnounced()
+// Placed while the desktop cannot tell its frame, a window stands as if it had none. Once the
+// desktop announces the frame, a window still hidden is placed again as it was meant to be; a
+// shown window stays where it was first shown (a move then would be seen), and so do the windows
+// moved since.
+void WindowLayerTest::windowPlacedBeforeItsFrameIsKnownIsPlacedAgainOnlyWhileHidden()
 {
     QFETCH(bool, centred);
     QFETCH(bool, frameKnownAtFirst);
-    QFETCH(QPoint, clientAtFirst);
+    QFETCH(bool, announcedWhileHidden);
+    QFETCH(QPoint, client);
     RecordingDesktop* desktop = nullptr;
     auto application = NewApplication(desktop);
     desktop->FrameToTell = QMargins(4, 24, 4, 4);
@@ -834,18 +838,20 @@ void WindowLayerTest::windowPlacedBeforeItsFrameIsKnownIsPlacedAgainOnceAnnounce
     ProbeForm* form =
         Create(*application,
                Design("Placed", 300, 200, centred ? ui::Placement::DesktopCenter : ui::Placement::None));
-    const QPoint corner = centred ? QPoint(246, 286) : QPoint(100, 50);
     if (!centred) {
         form->SetLeft(100);
         form->SetTop(50);
     }
+    if (announcedWhileHidden) {
+        desktop->FrameKnown = true;
+        desktop->Announce(*form->Widget());
+    }
     QVERIFY(ShowActive(form));
-    QCOMPARE(form->Widget()->geometry().topLeft(), clientAtFirst);
+    QCOMPARE(form->Widget()->geometry().topLeft(), client);
 
     desktop->FrameKnown = true;
     desktop->Announce(*form->Widget());
-    QCOMPARE(form->Widget()->geometry().topLeft(), corner + QPoint(4, 24));
-    QCOMPARE(Corner(*form), corner);
+    QCOMPARE(form->Widget()->geometry().topLeft(), client);
 
     form->Widget()->move(31, 57);
     const QRect moved = form->Widget()->geometry();

@@ -65,6 +65,10 @@ void WindowPlacement::Put(QPoint corner)
 
 void WindowPlacement::FrameAnnounced()
 {
+    // A window the desktop shows stays where it was first shown: a frame learnt since is the
+    // next placement's.
+    if (window_.isVisible())
+        redo_ = Aim::Nothing;
     if (redo_ == Aim::Nothing || !Frame())
         return;
     switch (std::exchange(redo_, Aim::Nothing)) {

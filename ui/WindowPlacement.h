@@ -14,7 +14,8 @@ class Desktop;
 
 // Positions are kept as the client area's, which Qt places exactly on every platform, and turned
 // into the outer frame's with the frame the desktop tells. A window placed while the desktop did
-// not know its frame yet is placed again, as it was meant to be, once the desktop announces it.
+// not know its frame yet is placed again, as it was meant to be, once the desktop announces it,
+// if it is still hidden then: a shown window never moves but by the user's doing or the code's.
 class WindowPlacement {
 public:
     WindowPlacement(QWidget& window, Desktop& desktop, bool centredAtFirstShowing);

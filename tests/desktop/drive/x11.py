@@ -59,16 +59,36 @@ class Frame:
     bottom: int
 
 
+class Openbox:
+    """openbox in a configuration of its own (openbox.xml): the window manager of every suite but
+    the one that tries the program under several (managers.py)."""
+
+    name = "openbox"
+
+    def start(self, work):
+        return processes.start(["openbox", "--sm-disable", "--config-file", f"{HERE}/openbox.xml"],
+                               f"{work}/openbox.log")
+
+    def stop(self):
+        pass
+
+
 class Desktop:
-    """Xvfb on a free display, with openbox in a configuration of its own (openbox.xml). Once
+    """Xvfb on a free display, with a window manager (openbox unless another is given). Once
     started, this process and everything it starts runs on it (DISPLAY)."""
 
-    def __init__(self, work, width, height):
+    def __init__(self, work, width, height, manager=None):
         self.work, self.width, self.height = work, width, height
-        self.xvfb = self.openbox = None
+        self.manager = manager or Openbox()
+        self.xvfb = self.window_manager = None
         self.display = None
 
     def start(self):
+        self.start_display()
+        self.start_manager()
+
+    def start_display(self):
+        """Xvfb alone, with no window manager yet."""
         # Xvfb writes its display's number on the pipe once it takes connections.
         reader, writer = os.pipe()
         self.xvfb = processes.start(["Xvfb", "-displayfd", str(writer), "-screen", "0",
@@ -86,15 +106,38 @@ class Desktop:
             raise Failure(f"Xvfb did not start: {read(f'{self.work}/xvfb.log')}")
         self.display = f":{number.decode().strip()}"
         os.environ["DISPLAY"] = self.display
-        self.openbox = processes.start(["openbox", "--sm-disable", "--config-file", f"{HERE}/openbox.xml"],
-                                       f"{self.work}/openbox.log")
-        until(lambda: "window id" in (run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK") or ""), 20,
-              lambda: f"openbox did not start: {read(f'{self.work}/openbox.log')}")
+
+    def start_manager(self):
+        name = self.manager.name
+        self.window_manager = self.manager.start(self.work)
+        until(manager_running, 20, lambda: f"{name} did not start: {read(f'{self.work}/{name}.log')}")
+
+    def stop_manager(self):
+        """Stops the window manager, and waits until it has left the desktop."""
+        processes.stop(self.window_manager)
+        self.manager.stop()
+        self.window_manager = None
+        until(lambda: not manager_running(), 10, f"{self.manager.name} did not leave the desktop")
+
+    def change_manager(self, manager):
+        """The same display under the window manager MANAGER."""
+        if self.window_manager:
+            self.stop_manager()
+        self.manager = manager
+        self.start_manager()
 
     def stop(self):
-        processes.stop(self.openbox)
+        processes.stop(self.window_manager)
+        self.manager.stop()
         processes.stop(self.xvfb)
-        self.openbox = self.xvfb = None
+        self.window_manager = self.xvfb = None
+
+
+def manager_running():
+    """A window manager runs on the desktop: the window it names on the root window exists (the
+    name stays behind when it ends)."""
+    found = re.search(r"window id # (0x[0-9a-f]+)", run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK") or "")
+    return bool(found) and run("xwininfo", "-id", found.group(1)) is not None
 
 
 def missing_tools(tools=TOOLS):
@@ -174,6 +217,34 @@ def outer(window):
                 inner.height + edges.top + edges.bottom)
 
 
+def frame_window(window):
+    """The window manager's frame around WINDOW: its ancestor that is a child of the root window
+    (the window itself where it has none)."""
+    root = re.search(r"Window id: (0x[0-9a-f]+)", run("xwininfo", "-root") or "").group(1)
+    top = hex(window)
+    while True:
+        parent = re.search(r"Parent window id: (0x[0-9a-f]+)", run("xwininfo", "-tree", "-id", top) or "")
+        if not parent or parent.group(1) == root:
+            return int(top, 16)
+        top = parent.group(1)
+
+
+def title_bar(window):
+    """The Rect of the band above the client window where its title bar stands: from the frame the
+    window manager tells, or else from its frame window (a window manager that sets no
+    _NET_FRAME_EXTENTS). None when it has no title bar."""
+    shape = geometry(window)
+    if shape is None:
+        return None
+    inner, box = shape.rect, outer(window)
+    if box is None:
+        framed = geometry(frame_window(window))
+        box = framed and framed.rect
+    if box is None or box.top >= inner.top:
+        return None
+    return Rect(inner.left, box.top, inner.width, inner.top - box.top)
+
+
 def viewable(window):
     shape = geometry(window)
     return shape is not None and shape.viewable
@@ -242,14 +313,7 @@ def title_button(window, number):
     box, edges = outer(window), frame(window)
     if box is None:
         return None
-    # Climb from the client window to openbox's frame, the ancestor that is a child of the root.
-    root = re.search(r"Window id: (0x[0-9a-f]+)", run("xwininfo", "-root") or "").group(1)
-    top = hex(window)
-    while True:
-        parent = re.search(r"Parent window id: (0x[0-9a-f]+)", run("xwininfo", "-tree", "-id", top) or "")
-        if not parent or parent.group(1) == root:
-            break
-        top = parent.group(1)
+    top = hex(frame_window(window))
     # The buttons are small square windows inside the title band; openbox keeps the buttons a
     # window does not show as unmapped windows.
     middles = set()
@@ -280,6 +344,36 @@ def pixel(window, x, y):
     return found and found.group(0)
 
 
+def moves_after_mapping(log):
+    """From what xev saw of the root window's children (the window manager's frames), each frame
+    moved while mapped, as (client, where it was mapped, where it went first); none when every
+    window appeared where it stayed."""
+    client, mapped, at, moves = {}, {}, {}, []
+    lines = iter(log.splitlines())
+    for line in lines:
+        kind = re.match(r"([A-Za-z]+) event,", line)
+        if not kind:
+            continue
+        detail = next(lines, "")
+        window = re.search(r"window (0x[0-9a-f]+)", detail)
+        window = window and window.group(1)
+        if kind.group(1) == "ReparentNotify":
+            parent = re.search(r"parent (0x[0-9a-f]+)", detail)
+            client[parent.group(1)] = window
+        elif kind.group(1) == "CreateNotify":
+            at[window] = tuple(map(int, re.search(r"\((-?\d+),(-?\d+)\)", detail).groups()))
+        elif kind.group(1) == "ConfigureNotify":
+            place = tuple(map(int, re.search(r"\((-?\d+),(-?\d+)\)", detail).groups()))
+            if window in mapped and place != mapped[window]:
+                moves.append((client.get(window), mapped.pop(window), place))
+            at[window] = place
+        elif kind.group(1) == "MapNotify":
+            mapped[window] = at.get(window)
+        elif kind.group(1) == "UnmapNotify":
+            mapped.pop(window, None)
+    return moves
+
+
 # ---------------------------------------------------------------------------------------------
 # Acting as a person would.
 
@@ -305,10 +399,10 @@ def click_settled(x, y):
 
 def click_title(window):
     """A click in the middle of the window's title bar."""
-    box, edges = outer(window), frame(window)
-    if box is None:
+    bar = title_bar(window)
+    if bar is None:
         raise Failure(f'no title bar on "{title(window)}"')
-    click(box.left + box.width // 2, box.top + edges.top // 2)
+    click(*bar.centre())
 
 
 def click_title_button(window, number, name):
@@ -321,10 +415,10 @@ def click_title_button(window, number, name):
 def drag_title(window, dx, dy):
     """Drags the window by its title bar, DX DY pixels: in steps, with the pointer settled first,
     since openbox starts a move only once it has seen the press and a motion past its threshold."""
-    box, edges = outer(window), frame(window)
-    if box is None:
+    bar = title_bar(window)
+    if bar is None:
         raise Failure(f'no title bar on "{title(window)}"')
-    x, y = box.left + 40, box.top + edges.top // 2
+    x, y = bar.left + 40, bar.top + bar.height // 2
     xdotool("mousemove", x, y)
     time.sleep(0.2)
     xdotool("mousedown", 1)
