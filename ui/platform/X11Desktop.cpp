@@ -297,13 +297,25 @@ std::optional<QMargins> X11Desktop::Frame(QWidget& window)
     // The window manager's own word, as soon as it has set it; what Qt reckons from the windows
     // around a window before then is the frame of the moment, which may still be a stand-in.
     QMargins frame = FrameExtents(Connection(), window);
-    // A window manager that never sets it (i3): the frame Qt finds around the window once it is
-    // mapped.
-    if (frame.isNull() && window.isVisible() && window.windowHandle())
-        frame = window.windowHandle()->frameMargins();
+    if (frame.isNull())
+        frame = FrameAround(window);
     if (!frame.isNull())
         lastKnownFrame_ = frame;
     return lastKnownFrame_;
+}
+
+// Under a window manager that never sets _NET_FRAME_EXTENTS (i3), the frame Qt finds around the
+// window once it is mapped. One that sets it is waited for: until then the frame window around a
+// window may still be a stand-in (kwin_x11 first frames a window in one of 1 by 1 pixels).
+QMargins X11Desktop::FrameAround(QWidget& window) const
+{
+    if (!window.isVisible() || !window.windowHandle())
+        return {};
+    xcb_connection_t* connection = Connection();
+    const xcb_window_t root = Root(connection, Id(window));
+    if (root == XCB_WINDOW_NONE || Supported(connection, root, "_NET_FRAME_EXTENTS"))
+        return {};
+    return window.windowHandle()->frameMargins();
 }
 
 bool X11Desktop::ProgramDrawsTitleBars() { return false; }
@@ -465,9 +477,9 @@ void X11Desktop::LearnWherePut(QWidget& window)
     xcb_connection_t* connection = Connection();
     const std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
         xcb_query_tree_reply(connection, xcb_query_tree(connection, Id(window)), nullptr), &std::free);
-    const QMargins frame = FrameExtents(connection, window).isNull() && window.windowHandle()
-                               ? window.windowHandle()->frameMargins()
-                               : FrameExtents(connection, window);
+    QMargins frame = FrameExtents(connection, window);
+    if (frame.isNull())
+        frame = FrameAround(window);
     const std::optional<QPoint> place = ScreenPlace(connection, Id(window));
     if (!tree || tree->parent == tree->root || frame.isNull() || !place)
         return;

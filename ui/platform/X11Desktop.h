@@ -53,6 +53,7 @@ private:
     // Restores a locked window the window manager has minimised or rolled up.
     void KeepShown(std::uint32_t id);
     void LearnWherePut(QWidget& window);
+    QMargins FrameAround(QWidget& window) const;
 
     std::uint32_t frameExtentsAtom_ = 0;
     std::uint32_t activeWindowAtom_ = 0;
