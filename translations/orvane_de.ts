@@ -323,7 +323,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     </message>
     <message>
         <source>For a thumbnail description, click on a Type below.</source>
-        <translation>Zur Kurzbeschreibung klicken Sie unten auf einen Typ.</translation>
+        <translation>Klicken Sie unten auf einen Typ, um seine Kurzbeschreibung zu sehen.</translation>
     </message>
     <message>
         <source>Reset Test and Start Again</source>
@@ -576,7 +576,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
         <source>What I have looked for in a job is</source>
         <comment>question 27</comment>
         <extracomment>Opens question 27, whose two sentences read: &quot;What I have looked for in a job is security, a team I could rely on and a boss whose word I could trust.&quot; and &quot;What I have looked for in a job is the chance to prove myself, take on more and move up quickly.&quot;</extracomment>
-        <translation>In einem Job habe ich vor allem gesucht:</translation>
+        <translation>Bei einer Stelle war mir vor allem wichtig:</translation>
     </message>
     <message>
         <source>When I have been upset, I have</source>
@@ -653,7 +653,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <message>
         <source>getting every detail right, even if it has meant staying late to check everything twice.</source>
         <extracomment>Ends question 3, after &quot;At work, what has mattered most to me is&quot;.</extracomment>
-        <translation>alles bis ins kleinste Detail richtig zu machen, auch wenn ich dafür länger bleiben und alles doppelt prüfen musste.</translation>
+        <translation>alles bis ins kleinste Detail richtig zu machen, auch wenn ich dafür länger bleiben und jeden Schritt doppelt prüfen musste.</translation>
     </message>
     <message>
         <source>to keep busy with new plans, outings and people, with something always going on.</source>
@@ -779,7 +779,7 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
     <message>
         <source>trying new things, learning new skills and keeping life interesting.</source>
         <extracomment>Ends question 24, after &quot;My energy has mostly gone into&quot;.</extracomment>
-        <translation>Neues auszuprobieren, Fähigkeiten dazuzulernen und für Abwechslung im Leben zu sorgen.</translation>
+        <translation>Neues auszuprobieren, Fähigkeiten zu erwerben und für Abwechslung in meinem Leben zu sorgen.</translation>
     </message>
     <message>
         <source>feel that I truly belonged, even among people who liked me.</source>
@@ -997,7 +997,7 @@ Now that your test has been scored, you may want to turn on &quot;Show Types&quo
         <extracomment>Two paragraphs beside the results, which the window wraps itself. &quot;Show Types&quot; and &quot;Options&quot; name the menu item and menu of the test window.</extracomment>
         <translation>Sie können den Test kostenlos wiederholen, so oft Sie möchten. Das empfiehlt sich besonders, wenn mehrere Typen gleichauf liegen oder Ihr Ergebnis sonst unklar ist.
 
-Da Ihr Test nun ausgewertet ist, können Sie im Menü „Optionen“ des Testfensters „Typnummern anzeigen“ einschalten, um Ihre Antworten zu prüfen und zu überdenken.</translation>
+Da Ihr Test nun ausgewertet ist, können Sie im Testfenster im Menü „Optionen“ den Befehl „Typnummern anzeigen“ einschalten, um Ihre Antworten zu prüfen und zu überdenken.</translation>
     </message>
 </context>
 <context>
@@ -1080,7 +1080,7 @@ Da Ihr Test nun ausgewertet ist, können Sie im Menü „Optionen“ des Testfen
     <message>
         <source>The forceful, protective type. Eights are self-confident, strong and direct; they say what they think, decide fast and take charge when needed. They stand up for anyone who cannot defend themselves. Wanting to control their own lives and disliking any sign of weakness, they can become domineering or confrontational, and find it hard to let others close. Typically they have problems with their temper and with being vulnerable. At their Best: big-hearted and self-mastering, they put their strength at the service of others.</source>
         <extracomment>The description of type 8, The Challenger.</extracomment>
-        <translation>Kraftvoll und beschützend. Menschen vom Typ 8 sind selbstbewusst, stark und direkt; sie sagen, was sie denken, entscheiden schnell und übernehmen wenn nötig die Führung. Sie treten für Schwächere ein. Weil sie ihr Leben im Griff haben wollen und keine Schwäche dulden, werden sie leicht herrisch oder streitlustig und lassen andere kaum an sich heran. Typische Probleme sind Jähzorn und die Scheu vor Verletzlichkeit. In Bestform sind sie großherzig und selbstbeherrscht und stellen ihre Stärke in den Dienst anderer.</translation>
+        <translation>Kraftvoll und beschützend. Menschen vom Typ 8 sind selbstbewusst, stark und direkt; sie sagen, was sie denken, entscheiden schnell und übernehmen wenn nötig die Führung. Sie treten für Schwächere ein. Weil sie ihr Leben im Griff haben wollen und sich keine Schwäche erlauben, werden sie leicht herrisch oder streitlustig und lassen andere kaum an sich heran. Typische Probleme sind Jähzorn und die Scheu vor Verletzlichkeit. In Bestform sind sie großherzig und selbstbeherrscht und stellen ihre Stärke in den Dienst anderer.</translation>
     </message>
     <message>
         <source>The Peacemaker</source>
@@ -1090,7 +1090,7 @@ Da Ihr Test nun ausgewertet ist, können Sie im Menü „Optionen“ des Testfen
     <message>
         <source>The gentle, accommodating type. Nines are patient, receptive and reassuring; they see every side of a question and help people get along well. They are good listeners who bring calm to tense situations. But wanting to keep the peace, they may go along with others to avoid conflict, play down their own wishes and drift into comfortable routines, becoming quietly stubborn if pushed. Typically they have problems with inertia and with knowing what they want. At their Best: present, steady and fully engaged, they help divided people find common ground.</source>
         <extracomment>The description of type 9, The Peacemaker.</extracomment>
-        <translation>Sanft und entgegenkommend. Menschen vom Typ 9 sind geduldig, offen und ausgleichend; sie sehen alle Seiten einer Frage und fördern ein gutes Miteinander. Sie hören gut zu und glätten die Wogen. Dem Frieden zuliebe passen sie sich an, nehmen sich selbst zurück und verfallen in bequeme Routinen; unter Druck leisten sie stillen Widerstand. Typische Probleme sind Trägheit und Unklarheit über die eigenen Wünsche. In Bestform sind sie präsent, standfest und engagiert und helfen Zerstrittenen, Gemeinsamkeiten zu finden.</translation>
+        <translation>Sanft und entgegenkommend. Menschen vom Typ 9 sind geduldig, offen und ausgleichend; sie sehen alle Seiten einer Frage und fördern ein gutes Miteinander. Sie hören gut zu und glätten die Wogen. Dem Frieden zuliebe passen sie sich an und nehmen sich selbst zurück; leicht verfallen sie in bequeme Routinen, und unter Druck leisten sie stillen Widerstand. Typische Probleme sind Trägheit und Unklarheit über die eigenen Wünsche. In Bestform sind sie präsent, standfest und engagiert und helfen Zerstrittenen, Gemeinsamkeiten zu finden.</translation>
     </message>
 </context>
 </TS>

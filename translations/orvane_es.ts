@@ -65,7 +65,7 @@ Here are some points of view you might answer from:
                 you less, and see which type comes out on top.</source>
         <extracomment>Ways of taking the test again. Lines are broken by hand to fit a box 473 pixels wide without scrolling; a line holding one space separates paragraphs; each list item begins with four spaces and an asterisk, and its second line is indented by sixteen spaces.</extracomment>
         <translation>La forma básica de hacer el Orvane Sampler es responder
-según cómo ha actuado durante la mayor parte de su vida.
+según haya actuado durante la mayor parte de su vida.
 Después, repetirlo de otras maneras puede ser revelador
 y también divertido: cada una ofrece otra visión de usted.
  
@@ -223,7 +223,7 @@ ellos es el suyo.</translation>
     <message>
         <source>Questions %1-%2 of %3</source>
         <extracomment>The page&apos;s questions, as in &quot;Questions 5-8 of 36&quot;.</extracomment>
-        <translation>Preguntas %1-%2 de %3</translation>
+        <translation>Preguntas %1–%2 de %3</translation>
     </message>
     <message>
         <source>Answered %1 of %2</source>
@@ -678,7 +678,7 @@ ellos es el suyo.</translation>
     <message>
         <source>been quick to make myself useful, often before anyone asked me to.</source>
         <extracomment>Ends question 8, after &quot;With other people, I have usually&quot;.</extracomment>
-        <translation>he buscado enseguida cómo ser útil, a menudo antes de que nadie me lo pidiera.</translation>
+        <translation>he buscado enseguida la manera de ser útil, a menudo antes de que nadie me lo pidiera.</translation>
     </message>
     <message>
         <source>been curious and asked plenty of questions before saying much about myself.</source>
@@ -779,7 +779,7 @@ ellos es el suyo.</translation>
     <message>
         <source>trying new things, learning new skills and keeping life interesting.</source>
         <extracomment>Ends question 24, after &quot;My energy has mostly gone into&quot;.</extracomment>
-        <translation>probar cosas nuevas, aprender nuevas habilidades y hacer que la vida siga siendo interesante.</translation>
+        <translation>probar cosas nuevas, aprender habilidades distintas y hacer que la vida siga siendo interesante.</translation>
     </message>
     <message>
         <source>feel that I truly belonged, even among people who liked me.</source>
@@ -1040,7 +1040,7 @@ Ahora que se ha evaluado el test, puede activar «Mostrar tipos» en el menú «
     <message>
         <source>The deep-feeling, expressive type. Fours are emotionally honest, creative and personal; they look for meaning in their experience and want to be true to who they really are. They have a gift for beauty and for understanding pain. They often feel different from other people, and can withdraw into moods, self-pity or longing for what is missing. Typically they have problems with melancholy, envy and feeling misunderstood. At their Best: inspired and renewed, they turn their experiences into something lasting.</source>
         <extracomment>The description of type 4, The Individualist.</extracomment>
-        <translation>El tipo sensible y expresivo. Son personas sinceras con lo que sienten, creativas y singulares; buscan sentido en lo que viven y quieren ser fieles a sí mismas. Tienen un don para la belleza y para entender el dolor. A menudo se sienten distintas y pueden encerrarse en sus estados de ánimo, en la autocompasión o en el anhelo de lo que no tienen. Suelen tener problemas con la melancolía, la envidia y la sensación de no ser comprendidas. En su mejor versión: inspiradas y en paz consigo mismas, convierten sus vivencias en algo duradero.</translation>
+        <translation>El tipo sensible y expresivo. Son personas auténticas en lo que sienten, creativas y singulares; buscan sentido en lo que viven y quieren ser fieles a sí mismas. Tienen un don para la belleza y para entender el dolor. A menudo se sienten distintas y pueden encerrarse en sus estados de ánimo, en la autocompasión o en el anhelo de lo que no tienen. Suelen tener problemas con la melancolía, la envidia y la sensación de no ser comprendidas. En su mejor versión: inspiradas y en paz consigo mismas, convierten sus vivencias en algo duradero.</translation>
     </message>
     <message>
         <source>The Investigator</source>
@@ -1060,7 +1060,7 @@ Ahora que se ha evaluado el test, puede activar «Mostrar tipos» en el menú «
     <message>
         <source>The dependable, watchful type. Sixes are responsible, hard-working, loyal and reliable; they value security and stand by the people and causes they believe in. They are good at spotting problems before they arise. Their alertness can turn to worry: they may doubt themselves, look to others for reassurance, and swing between caution and defiance. Typically they have problems with anxiety, suspicion and indecision. At their Best: steady and self-reliant, they find their own courage and become a rock for others.</source>
         <extracomment>The description of type 6, The Loyalist.</extracomment>
-        <translation>El tipo fiable y vigilante. Son personas responsables, trabajadoras, leales y cumplidoras; valoran la seguridad y apoyan a las personas y a las causas en las que creen. Se anticipan a los problemas. Su vigilancia puede volverse preocupación: dudan de sí mismas, buscan que otros las tranquilicen y oscilan entre la cautela y la rebeldía. Suelen tener problemas con la ansiedad, la desconfianza y la indecisión. En su mejor versión: firmes y autónomas, descubren su propia valentía y son un pilar para los demás.</translation>
+        <translation>El tipo fiable y vigilante. Son personas responsables, trabajadoras, leales y cumplidoras; valoran la seguridad y apoyan a la gente y a las causas en las que creen. Se anticipan a los problemas. Su vigilancia puede volverse preocupación: dudan de sí mismas, buscan que otros las tranquilicen y oscilan entre la cautela y la rebeldía. Suelen tener problemas con la ansiedad, la desconfianza y la indecisión. En su mejor versión: firmes y autónomas, descubren su propia valentía y son un pilar para los demás.</translation>
     </message>
     <message>
         <source>The Enthusiast</source>

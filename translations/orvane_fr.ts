@@ -84,7 +84,7 @@ Voici quelques points de vue possibles pour répondre&#xa0;:
     * Au travail.
     * À la maison.
     * À l’inverse&#xa0;: prenez l’affirmation qui vous correspond
-                le moins, et voyez quel type arrive en tête.</translation>
+                le moins et voyez quel type arrive en tête.</translation>
     </message>
 </context>
 <context>
@@ -955,7 +955,7 @@ est le vôtre.</translation>
     <message>
         <source>helped someone who needed me and known I had made a real difference.</source>
         <extracomment>Ends question 20, after &quot;I have felt best about myself when I have&quot;.</extracomment>
-        <translation>aidé quelqu’un qui avait besoin de moi, en sachant que mon aide avait vraiment compté.</translation>
+        <translation>aidé quelqu’un qui avait besoin de moi et que j’ai su que mon aide avait vraiment compté.</translation>
     </message>
     <message>
         <source>done the right thing, even when no one else would ever have known.</source>

@@ -65,9 +65,9 @@ Here are some points of view you might answer from:
                 you less, and see which type comes out on top.</source>
         <extracomment>Ways of taking the test again. Lines are broken by hand to fit a box 473 pixels wide without scrolling; a line holding one space separates paragraphs; each list item begins with four spaces and an asterisk, and its second line is indented by sixteen spaces.</extracomment>
         <translation>Сначала отвечайте, исходя из того, как вы вели себя
-большую часть жизни. Потом пройдите тест ещё раз, но иначе:
-это познавательно и увлекательно — каждый способ
-покажет вас с новой стороны.
+большую часть жизни. Потом пройдите тест ещё раз
+по-другому (способы ниже) — это познавательно и
+увлекательно: каждый способ покажет вас с новой стороны.
  
 Какой бы способ вы ни выбрали, отвечайте в его рамках
 последовательно и каждый раз записывайте свои баллы. Ваш
@@ -741,7 +741,7 @@ you confirm which of them is yours.</source>
     <message>
         <source>put in most of the effort, always noticing what the other person needed.</source>
         <extracomment>Ends question 17, after &quot;In my relationships, I have&quot;.</extracomment>
-        <translation>вкладываю в них больше сил, чем другой человек, и всегда замечаю, что ему нужно.</translation>
+        <translation>вкладываю больше сил, чем другая сторона, и всегда замечаю, что ему нужно.</translation>
     </message>
     <message>
         <source>making real progress and having something to show for my efforts.</source>
@@ -1088,7 +1088,7 @@ Now that your test has been scored, you may want to turn on &quot;Show Types&quo
     <message>
         <source>The gentle, accommodating type. Nines are patient, receptive and reassuring; they see every side of a question and help people get along well. They are good listeners who bring calm to tense situations. But wanting to keep the peace, they may go along with others to avoid conflict, play down their own wishes and drift into comfortable routines, becoming quietly stubborn if pushed. Typically they have problems with inertia and with knowing what they want. At their Best: present, steady and fully engaged, they help divided people find common ground.</source>
         <extracomment>The description of type 9, The Peacemaker.</extracomment>
-        <translation>Мягкий, покладистый тип. Миротворцы терпеливы, восприимчивы и умеют ободрить; они видят все стороны вопроса и умеют мирить людей. Они хорошо слушают и вносят спокойствие в напряжённые ситуации. Но, не желая конфликтов, они могут уступать, забывать о своих желаниях и уходить в удобную рутину, а под давлением — тихо упрямиться. Типичные проблемы: инертность и непонимание того, чего они хотят. В лучшем проявлении: осознанные, стойкие и деятельные, они помогают разобщённым людям найти общий язык.</translation>
+        <translation>Мягкий, покладистый тип. Миротворцы терпеливы, восприимчивы и умеют ободрить; они видят все стороны вопроса и мирят людей. Они хорошо слушают и вносят спокойствие в напряжённые ситуации. Но, не желая конфликтов, они могут уступать, забывать о своих желаниях и уходить в удобную рутину, а под давлением — тихо упрямиться. Типичные проблемы: инертность и непонимание того, чего они хотят. В лучшем проявлении: осознанные, стойкие и деятельные, они помогают разобщённым людям найти общий язык.</translation>
     </message>
 </context>
 </TS>
