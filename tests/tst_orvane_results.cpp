@@ -495,8 +495,9 @@ void TestOrvaneResults::focusRunsThroughButtonsNoteThenTypeLabels()
                              Form2->Button5.Widget()};
     for (int k = 1; k <= TypeCount; ++k)
         expected << Form2->Row(k).TypeLabel.Widget();
-    // Round the whole window and back to the start.
-    expected << Form2->Button2.Widget() << Form2->Button1.Widget() << Form2->Button3.Widget();
+    // The shown type's description, then round the rest of the window and back to the start.
+    expected << Form2->Label32.Widget() << Form2->Button2.Widget() << Form2->Button1.Widget()
+             << Form2->Button3.Widget();
 
     QTRY_COMPARE(QApplication::focusWidget(), expected.front());
     for (qsizetype i = 1; i < expected.size(); ++i) {
@@ -562,11 +563,11 @@ void TestOrvaneResults::reopeningRestoresTheFocusItHad_data()
     QTest::addColumn<bool>("titleBar");
     QTest::addColumn<bool>("reopensOnNextType");
     // Tab presses from "Next Type >": 0 stays there, 1 "Review Answers, Show Types", 2 the note,
-    // 6 "Type 3", 14 "< Previous Type"; 13, "Reset Test and Start Again", is the one control the
-    // window never opens on: it reopens on "Next Type >".
-    for (const int tabs : {0, 1, 2, 6, 13, 14}) {
-        QTest::addRow("%d tabs, File, Close", tabs) << tabs << false << (tabs == 13);
-        QTest::addRow("%d tabs, title bar", tabs) << tabs << true << (tabs == 13);
+    // 6 "Type 3", 13 the shown type's description, 15 "< Previous Type"; 14, "Reset Test and Start
+    // Again", is the one control the window never opens on: it reopens on "Next Type >".
+    for (const int tabs : {0, 1, 2, 6, 13, 14, 15}) {
+        QTest::addRow("%d tabs, File, Close", tabs) << tabs << false << (tabs == 14);
+        QTest::addRow("%d tabs, title bar", tabs) << tabs << true << (tabs == 14);
     }
 }
 

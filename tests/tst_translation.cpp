@@ -92,7 +92,7 @@ int AccessKeys(const QString& text)
 
 // Texts that are the same in a translation as in English, as that language writes them.
 const std::set<std::pair<std::string, QString>> SameInTranslation = {
-    {"fr", QStringLiteral("&Options")},    {"fr", QStringLiteral("Page")},
+    {"fr", QStringLiteral("&Options")},
     {"fr", QStringLiteral("Question %1")}, {"fr", QStringLiteral("Type %1")},
     {"fr", QStringLiteral("&Types")},      {"fr", QStringLiteral("Type &1")},
     {"fr", QStringLiteral("Type &2")},     {"fr", QStringLiteral("Type &3")},

@@ -2744,7 +2744,7 @@ private:
 // A window asks for words to be said; a screen reader is shown them as notifications, after the
 // event being handled, each once, without the focus moving. Two notifications of one object come
 // far enough apart for the screen reader to read each object's text before it changes; a window
-// out of sight says nothing.
+// out of sight says nothing, and an inactive one waits for its activation.
 void WindowLayerTest::sayReachesScreenReadersAsNotifications()
 {
     auto application = NewApplication();
@@ -2763,15 +2763,22 @@ void WindowLayerTest::sayReachesScreenReadersAsNotifications()
     QVERIFY(heard.All().empty());
     QTRY_COMPARE(heard.Texts(), (QStringList{"Questions 5 to 8 of 36", "Answered 1 of 36"}));
 
+    // Words about a subject replace those about it still waiting; others keep their place.
+    form->Say("Questions 6 to 9 of 36", "page");
+    form->Say("Answered 2 of 36", "count");
+    form->Say("Questions 7 to 10 of 36", "page");
+    QTRY_COMPARE(heard.Texts().mid(2), (QStringList{"Questions 7 to 10 of 36", "Answered 2 of 36"}));
+    QTest::qWait(ui::Announcer::TurnMilliseconds + 100);
+
     // More at once than there are voices: the last waits for the first voice's turn.
     QStringList burst;
     for (std::size_t i = 0; i < ui::Announcer::VoiceCount; ++i)
         burst << QStringLiteral("Burst %1").arg(i);
     for (const QString& text : burst)
         form->Say(text.toStdString());
-    QTRY_COMPARE_WITH_TIMEOUT(heard.Texts().mid(2), burst, 3 * ui::Announcer::TurnMilliseconds);
+    QTRY_COMPARE_WITH_TIMEOUT(heard.Texts().mid(4), burst, 3 * ui::Announcer::TurnMilliseconds);
     QTest::qWait(ui::Announcer::TurnMilliseconds);
-    QCOMPARE(heard.Texts().size(), burst.size() + 2);
+    QCOMPARE(heard.Texts().size(), burst.size() + 4);
 
     std::map<QObject*, qint64> last;
     for (const auto& one : heard.All()) {
@@ -2784,6 +2791,15 @@ void WindowLayerTest::sayReachesScreenReadersAsNotifications()
     }
     QCOMPARE(last.size(), ui::Announcer::VoiceCount);
     QVERIFY(button.Focused());
+
+    // Words of a window that is showing but not active wait for its activation.
+    ProbeForm* other = Create(*application, "Other");
+    QVERIFY(ShowActive(other));
+    form->Say("After activation");
+    QTest::qWait(2 * ui::Announcer::TurnMilliseconds);
+    QVERIFY(!heard.Texts().contains("After activation"));
+    form->BringToFront();
+    QTRY_VERIFY(heard.Texts().contains("After activation"));
 }
 
 void WindowLayerTest::windowKeys_data()

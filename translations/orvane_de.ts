@@ -195,12 +195,6 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
         <translation>Test auswerten</translation>
     </message>
     <message>
-        <source>Page</source>
-        <comment>scroll bar</comment>
-        <extracomment>What a screen reader calls the scroll bar that pages through the questions.</extracomment>
-        <translation>Seite</translation>
-    </message>
-    <message>
         <source>Randomize</source>
         <extracomment>A hidden button for testing that answers every question at random.</extracomment>
         <translation>Zufallswahl</translation>
@@ -248,6 +242,12 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
         <source>All questions answered. %1 is available.</source>
         <extracomment>Said to a screen reader&apos;s user when the last question is answered; %1 is the button&apos;s caption.</extracomment>
         <translation>Alle Fragen beantwortet. Die Schaltfläche „%1“ ist jetzt verfügbar.</translation>
+    </message>
+    <message>
+        <source>First question shown</source>
+        <comment>scroll bar</comment>
+        <extracomment>What a screen reader calls the scroll bar that pages through the questions; it reads the scroll bar&apos;s position after it, the number of the page&apos;s first question.</extracomment>
+        <translation>Erste angezeigte Frage</translation>
     </message>
 </context>
 <context>
@@ -349,6 +349,21 @@ Typen helfen Ihnen, Ihren Grundtyp darunter zu erkennen.</translation>
         <source>Type %1</source>
         <extracomment>The label of a bar in the chart, as in &quot;Type 5&quot;; the type&apos;s name stands below it.</extracomment>
         <translation>Typ %1</translation>
+    </message>
+    <message>
+        <source>About these results</source>
+        <extracomment>What a screen reader calls the note below the type&apos;s description in the results window.</extracomment>
+        <translation>Zu diesen Ergebnissen</translation>
+    </message>
+    <message>
+        <source>Highest score: %1</source>
+        <extracomment>Said to a screen reader&apos;s user as the results open, as in &quot;Highest score: Type 5, The Investigator: 6&quot;.</extracomment>
+        <translation>Höchste Punktzahl: %1</translation>
+    </message>
+    <message>
+        <source>Highest score %1, shared by: %2</source>
+        <extracomment>Said to a screen reader&apos;s user as the results open when types share the highest score, as in &quot;Highest score 6, shared by: Type 2, The Helper; Type 5, The Investigator&quot;.</extracomment>
+        <translation>Höchste Punktzahl %1, geteilt von: %2</translation>
     </message>
 </context>
 <context>
@@ -998,6 +1013,14 @@ Now that your test has been scored, you may want to turn on &quot;Show Types&quo
         <translation>Sie können den Test kostenlos wiederholen, so oft Sie möchten. Das empfiehlt sich besonders, wenn mehrere Typen gleichauf liegen oder Ihr Ergebnis sonst unklar ist.
 
 Da Ihr Test nun ausgewertet ist, können Sie im Testfenster im Menü „Optionen“ den Befehl „Typnummern anzeigen“ einschalten, um Ihre Antworten zu prüfen und zu überdenken.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1 menu</source>
+        <extracomment>What a screen reader&apos;s user hears as a menu opens; %1 is the menu&apos;s title, as in &quot;File menu&quot;.</extracomment>
+        <translation>Menü %1</translation>
     </message>
 </context>
 <context>

@@ -195,12 +195,6 @@ ellos es el suyo.</translation>
         <translation>Evaluar test</translation>
     </message>
     <message>
-        <source>Page</source>
-        <comment>scroll bar</comment>
-        <extracomment>What a screen reader calls the scroll bar that pages through the questions.</extracomment>
-        <translation>Página</translation>
-    </message>
-    <message>
         <source>Randomize</source>
         <extracomment>A hidden button for testing that answers every question at random.</extracomment>
         <translation>Al azar</translation>
@@ -248,6 +242,12 @@ ellos es el suyo.</translation>
         <source>All questions answered. %1 is available.</source>
         <extracomment>Said to a screen reader&apos;s user when the last question is answered; %1 is the button&apos;s caption.</extracomment>
         <translation>Ha respondido todas las preguntas. El botón «%1» ya está disponible.</translation>
+    </message>
+    <message>
+        <source>First question shown</source>
+        <comment>scroll bar</comment>
+        <extracomment>What a screen reader calls the scroll bar that pages through the questions; it reads the scroll bar&apos;s position after it, the number of the page&apos;s first question.</extracomment>
+        <translation>Primera pregunta mostrada</translation>
     </message>
 </context>
 <context>
@@ -349,6 +349,21 @@ ellos es el suyo.</translation>
         <source>Type %1</source>
         <extracomment>The label of a bar in the chart, as in &quot;Type 5&quot;; the type&apos;s name stands below it.</extracomment>
         <translation>Tipo %1</translation>
+    </message>
+    <message>
+        <source>About these results</source>
+        <extracomment>What a screen reader calls the note below the type&apos;s description in the results window.</extracomment>
+        <translation>Sobre estos resultados</translation>
+    </message>
+    <message>
+        <source>Highest score: %1</source>
+        <extracomment>Said to a screen reader&apos;s user as the results open, as in &quot;Highest score: Type 5, The Investigator: 6&quot;.</extracomment>
+        <translation>Puntuación más alta: %1</translation>
+    </message>
+    <message>
+        <source>Highest score %1, shared by: %2</source>
+        <extracomment>Said to a screen reader&apos;s user as the results open when types share the highest score, as in &quot;Highest score 6, shared by: Type 2, The Helper; Type 5, The Investigator&quot;.</extracomment>
+        <translation>Puntuación más alta %1, compartida por: %2</translation>
     </message>
 </context>
 <context>
@@ -998,6 +1013,14 @@ Now that your test has been scored, you may want to turn on &quot;Show Types&quo
         <translation>Puede volver a hacer el Orvane Sampler gratis tantas veces como quiera. Se lo recomendamos si sus resultados muestran empates o no son claros.
 
 Ahora que se ha evaluado el test, puede activar «Mostrar tipos» en el menú «Opciones» de la ventana del test para revisar sus respuestas y reflexionar sobre ellas.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1 menu</source>
+        <extracomment>What a screen reader&apos;s user hears as a menu opens; %1 is the menu&apos;s title, as in &quot;File menu&quot;.</extracomment>
+        <translation>Menú %1</translation>
     </message>
 </context>
 <context>

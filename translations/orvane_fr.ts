@@ -195,12 +195,6 @@ est le vôtre.</translation>
         <translation>Voir les scores</translation>
     </message>
     <message>
-        <source>Page</source>
-        <comment>scroll bar</comment>
-        <extracomment>What a screen reader calls the scroll bar that pages through the questions.</extracomment>
-        <translation>Page</translation>
-    </message>
-    <message>
         <source>Randomize</source>
         <extracomment>A hidden button for testing that answers every question at random.</extracomment>
         <translation>Au hasard</translation>
@@ -248,6 +242,12 @@ est le vôtre.</translation>
         <source>All questions answered. %1 is available.</source>
         <extracomment>Said to a screen reader&apos;s user when the last question is answered; %1 is the button&apos;s caption.</extracomment>
         <translation>Toutes les questions ont une réponse. Le bouton «&#xa0;%1&#xa0;» est disponible.</translation>
+    </message>
+    <message>
+        <source>First question shown</source>
+        <comment>scroll bar</comment>
+        <extracomment>What a screen reader calls the scroll bar that pages through the questions; it reads the scroll bar&apos;s position after it, the number of the page&apos;s first question.</extracomment>
+        <translation>Première question affichée</translation>
     </message>
 </context>
 <context>
@@ -349,6 +349,21 @@ est le vôtre.</translation>
         <source>Type %1</source>
         <extracomment>The label of a bar in the chart, as in &quot;Type 5&quot;; the type&apos;s name stands below it.</extracomment>
         <translation>Type %1</translation>
+    </message>
+    <message>
+        <source>About these results</source>
+        <extracomment>What a screen reader calls the note below the type&apos;s description in the results window.</extracomment>
+        <translation>À propos de ces résultats</translation>
+    </message>
+    <message>
+        <source>Highest score: %1</source>
+        <extracomment>Said to a screen reader&apos;s user as the results open, as in &quot;Highest score: Type 5, The Investigator: 6&quot;.</extracomment>
+        <translation>Score le plus élevé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Highest score %1, shared by: %2</source>
+        <extracomment>Said to a screen reader&apos;s user as the results open when types share the highest score, as in &quot;Highest score 6, shared by: Type 2, The Helper; Type 5, The Investigator&quot;.</extracomment>
+        <translation>Score le plus élevé %1, partagé par&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -998,6 +1013,14 @@ Now that your test has been scored, you may want to turn on &quot;Show Types&quo
         <translation>Vous pouvez repasser Orvane Sampler gratuitement, aussi souvent que vous le voulez. Nous vous le conseillons en cas d’égalité entre types ou de résultats ambigus.
 
 Maintenant que vos résultats sont calculés, vous pouvez activer «&#xa0;Afficher les types&#xa0;» dans le menu «&#xa0;Options&#xa0;» de la fenêtre du test pour revoir vos choix et y réfléchir.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1 menu</source>
+        <extracomment>What a screen reader&apos;s user hears as a menu opens; %1 is the menu&apos;s title, as in &quot;File menu&quot;.</extracomment>
+        <translation>Menu %1</translation>
     </message>
 </context>
 <context>

@@ -193,12 +193,6 @@ you confirm which of them is yours.</source>
         <translation>Подвести итоги</translation>
     </message>
     <message>
-        <source>Page</source>
-        <comment>scroll bar</comment>
-        <extracomment>What a screen reader calls the scroll bar that pages through the questions.</extracomment>
-        <translation>Страница</translation>
-    </message>
-    <message>
         <source>Randomize</source>
         <extracomment>A hidden button for testing that answers every question at random.</extracomment>
         <translation>Наугад</translation>
@@ -246,6 +240,12 @@ you confirm which of them is yours.</source>
         <source>All questions answered. %1 is available.</source>
         <extracomment>Said to a screen reader&apos;s user when the last question is answered; %1 is the button&apos;s caption.</extracomment>
         <translation>Вы ответили на все вопросы. Теперь можно нажать кнопку «%1».</translation>
+    </message>
+    <message>
+        <source>First question shown</source>
+        <comment>scroll bar</comment>
+        <extracomment>What a screen reader calls the scroll bar that pages through the questions; it reads the scroll bar&apos;s position after it, the number of the page&apos;s first question.</extracomment>
+        <translation>Первый показанный вопрос</translation>
     </message>
 </context>
 <context>
@@ -347,6 +347,21 @@ you confirm which of them is yours.</source>
         <source>Type %1</source>
         <extracomment>The label of a bar in the chart, as in &quot;Type 5&quot;; the type&apos;s name stands below it.</extracomment>
         <translation>Тип %1</translation>
+    </message>
+    <message>
+        <source>About these results</source>
+        <extracomment>What a screen reader calls the note below the type&apos;s description in the results window.</extracomment>
+        <translation>Об этих результатах</translation>
+    </message>
+    <message>
+        <source>Highest score: %1</source>
+        <extracomment>Said to a screen reader&apos;s user as the results open, as in &quot;Highest score: Type 5, The Investigator: 6&quot;.</extracomment>
+        <translation>Наивысший балл: %1</translation>
+    </message>
+    <message>
+        <source>Highest score %1, shared by: %2</source>
+        <extracomment>Said to a screen reader&apos;s user as the results open when types share the highest score, as in &quot;Highest score 6, shared by: Type 2, The Helper; Type 5, The Investigator&quot;.</extracomment>
+        <translation>Наивысший балл %1 у нескольких типов: %2</translation>
     </message>
 </context>
 <context>
@@ -996,6 +1011,14 @@ Now that your test has been scored, you may want to turn on &quot;Show Types&quo
         <translation>Вы можете бесплатно проходить Orvane Sampler сколько угодно раз. Рекомендуем пройти его ещё раз, если у нескольких типов одинаковые баллы или результаты неоднозначны.
 
 Теперь, когда результаты подсчитаны, включите параметр «Показывать типы» в меню «Параметры» окна теста, чтобы перепроверить и обдумать свои ответы.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1 menu</source>
+        <extracomment>What a screen reader&apos;s user hears as a menu opens; %1 is the menu&apos;s title, as in &quot;File menu&quot;.</extracomment>
+        <translation>Меню «%1»</translation>
     </message>
 </context>
 <context>

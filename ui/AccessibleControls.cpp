@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QWindow>
 
@@ -81,11 +82,13 @@ private:
     }
 };
 
-// A menu item that carries a check mark, told as a check box: a screen reader says that it can be
-// checked and whether it is. Qt tells every menu item as a plain item.
-class AccessibleCheckItem : public QAccessibleInterface, public QAccessibleActionInterface {
+// A menu's item, as Qt tells it but for two things: an item that carries a check mark is told as a
+// check box, so that a screen reader says that it can be checked and whether it is (Qt tells every
+// item as a plain item, and never tells the mark); and its menu finds it among its children whatever
+// its role (AccessibleMenu).
+class AccessibleMenuItem : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    AccessibleCheckItem(QMenu* menu, QAction* action) : menu_(menu), action_(action) {}
+    AccessibleMenuItem(QMenu* menu, QAction* action) : menu_(menu), action_(action) {}
 
     bool isValid() const override { return !menu_.isNull() && !action_.isNull(); }
     QObject* object() const override { return action_; }
@@ -96,8 +99,14 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::CheckBox; }
     void setText(QAccessible::Text, const QString&) override {}
+
+    QAccessible::Role role() const override
+    {
+        if (action_->isSeparator())
+            return QAccessible::Separator;
+        return action_->isCheckable() ? QAccessible::CheckBox : QAccessible::MenuItem;
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -119,11 +128,11 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s;
-        s.checkable = true;
+        s.checkable = action_->isCheckable();
         s.checked = action_->isChecked();
         s.disabled = !action_->isEnabled();
-        s.focusable = true;
-        s.invisible = !menu_->isVisible();
+        s.focusable = !action_->isSeparator();
+        s.invisible = !menu_->isVisible() || !action_->isVisible();
         if (menu_->activeAction() == action_.data()) {
             s.focused = true;
             s.selected = true;
@@ -137,11 +146,16 @@ public:
                                                     : nullptr;
     }
 
-    QStringList actionNames() const override { return {toggleAction()}; }
+    QStringList actionNames() const override
+    {
+        if (action_->isSeparator())
+            return {};
+        return {action_->isCheckable() ? toggleAction() : pressAction()};
+    }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
     void doAction(const QString& name) override
     {
-        if (name == toggleAction() || name == pressAction())
+        if ((name == toggleAction() || name == pressAction()) && action_->isEnabled())
             action_->trigger();
     }
 
@@ -152,20 +166,70 @@ private:
     QPointer<QAction> action_;
 };
 
+// A menu, as Qt tells it, but finding each of its items by the item's action: Qt's own finds only
+// plain items and separators, so a screen reader takes a check box in it for an object that is gone
+// and says nothing of it.
+class AccessibleMenu : public QAccessibleWidget {
+public:
+    explicit AccessibleMenu(QMenu* menu) : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
+
+    int childCount() const override { return static_cast<int>(Menu()->actions().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QAction*> actions = Menu()->actions();
+        return index >= 0 && index < actions.size() ? QAccessible::queryAccessibleInterface(actions.at(index))
+                                                     : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? static_cast<int>(Menu()->actions().indexOf(qobject_cast<QAction*>(child->object()))) : -1;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        QAction* action = Menu()->actionAt(Menu()->mapFromGlobal(QPoint(x, y)));
+        return action ? QAccessible::queryAccessibleInterface(action) : nullptr;
+    }
+
+    // A menu of the menu bar stands under its title there, as Qt's does.
+    QAccessibleInterface* parent() const override
+    {
+        QAction* title = Menu()->menuAction();
+        for (QObject* owner : title->associatedObjects()) {
+            auto* bar = qobject_cast<QMenuBar*>(owner);
+            if (!bar)
+                continue;
+            QAccessibleInterface* barInterface = QAccessible::queryAccessibleInterface(bar);
+            const qsizetype index = bar->actions().indexOf(title);
+            if (barInterface && index >= 0 && index < barInterface->childCount())
+                return barInterface->child(static_cast<int>(index));
+        }
+        return QAccessibleWidget::parent();
+    }
+
+private:
+    QMenu* Menu() const { return static_cast<QMenu*>(widget()); }
+};
+
 QAccessibleInterface* AccessibleFactory(const QString&, QObject* object)
 {
     if (auto* action = qobject_cast<QAction*>(object)) {
-        if (!action->isCheckable())
+        // A menu's title in the menu bar keeps Qt's own item.
+        if (action->menu())
             return nullptr;
         for (QObject* owner : action->associatedObjects()) {
             if (auto* menu = qobject_cast<QMenu*>(owner))
-                return new AccessibleCheckItem(menu, action);
+                return new AccessibleMenuItem(menu, action);
         }
         return nullptr;
     }
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
+    if (auto* menu = qobject_cast<QMenu*>(widget))
+        return new AccessibleMenu(menu);
     if (dynamic_cast<LabelWidget*>(widget) || dynamic_cast<PanelWidget*>(widget) ||
         widget->property(RoleProperty).isValid())
         return new AccessibleControl(widget);
@@ -180,6 +244,16 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role)
 }
 
 void HideFromScreenReaders(QWidget* widget) { widget->setProperty(HiddenProperty, true); }
+
+void RetellActiveItem(QMenu* menu)
+{
+    QAction* active = menu->activeAction();
+    if (!active || !menu->isVisible())
+        return;
+    QAccessibleEvent focus(menu, QAccessible::Focus);
+    focus.setChild(static_cast<int>(menu->actions().indexOf(active)));
+    QAccessible::updateAccessibility(&focus);
+}
 
 void InstallAccessibleFactory()
 {

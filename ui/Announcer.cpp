@@ -5,6 +5,7 @@
 #include "ui/ControlWidgets.h"
 
 #include <QAccessible>
+#include <QEvent>
 
 namespace ui {
 
@@ -20,13 +21,33 @@ Announcer::Announcer(QWidget& holder) : QObject(&holder), holder_(holder)
     }
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { SpeakPending(); });
+    holder.window()->installEventFilter(this);
 }
 
-void Announcer::Say(const QString& text)
+bool Announcer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (text.isEmpty() || pending_.contains(text))
+    if (watched == holder_.window()) {
+        if (event->type() == QEvent::WindowActivate && !pending_.isEmpty())
+            timer_.start(0);
+        else if (event->type() == QEvent::Hide)
+            pending_.clear();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Announcer::Say(const QString& text, const QString& subject)
+{
+    if (text.isEmpty())
         return;
-    pending_.append(text);
+    for (Words& waiting : pending_) {
+        if (!subject.isEmpty() && waiting.Subject == subject) {
+            waiting.Text = text;
+            return;
+        }
+        if (waiting.Text == text)
+            return;
+    }
+    pending_.append({text, subject});
     if (!timer_.isActive())
         timer_.start(0);
 }
@@ -38,6 +59,10 @@ void Announcer::SpeakPending()
             pending_.clear();
             return;
         }
+        // A screen reader speaks for the active window only, and drops what it hears of a window
+        // before that window's activation: the words wait for it.
+        if (!holder_.isActiveWindow())
+            return;
         // The voice that has rested longest, if it has rested long enough.
         std::size_t voice = 0;
         qint64 rested = -1;
@@ -53,7 +78,7 @@ void Announcer::SpeakPending()
             return;
         }
         QLabel* label = voices_[voice];
-        label->setText(pending_.takeFirst());
+        label->setText(pending_.takeFirst().Text);
         QAccessibleEvent shown(label, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
         lastSpoke_[voice].start();

@@ -6,7 +6,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
-#include <QStringList>
+#include <QList>
 #include <QTimer>
 
 #include <array>
@@ -30,12 +30,20 @@ public:
     explicit Announcer(QWidget& holder);
 
     // TEXT is said once the event being handled is over, after what was asked before it; the same
-    // text asked twice before then is said once. A window out of sight by then says nothing.
-    void Say(const QString& text);
+    // text asked twice before then is said once. SUBJECT, when given, names what the text tells the
+    // state of, such as the page: a text about a subject takes the place of one about it that is
+    // still waiting, so that a user who steps through ten pages quickly hears where they stopped.
+    // A window that is showing but not active says it once it is activated; a window out of sight
+    // by then, or hidden meanwhile, says nothing.
+    void Say(const QString& text, const QString& subject = {});
+
 
     static constexpr std::size_t VoiceCount = 6;
     // The least time between two notifications of one object.
     static constexpr int TurnMilliseconds = 1500;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SpeakPending();
@@ -43,7 +51,11 @@ private:
     QWidget& holder_;
     std::array<QLabel*, VoiceCount> voices_{};
     std::array<QElapsedTimer, VoiceCount> lastSpoke_;
-    QStringList pending_;
+    struct Words {
+        QString Text;
+        QString Subject;
+    };
+    QList<Words> pending_;
     QTimer timer_;
 };
 

@@ -41,6 +41,10 @@ public:
     void Initialize();
     void SetTitle(std::string_view title);
     std::string Title() const { return title_; }
+    // What a screen reader says as a menu of a menu bar opens, %1 standing for the menu's title, as
+    // in "%1 menu"; empty, the default, says nothing.
+    void SetMenuWording(std::string_view pattern) { menuWording_ = std::string(pattern); }
+    const std::string& MenuWording() const { return menuWording_; }
 
     // Creates a hidden form, sets the instance variable, then runs the form's FormCreate.
     // The first form created becomes the main window.
@@ -76,6 +80,7 @@ private:
     std::unique_ptr<QObject> inputFilter_;
     std::vector<std::unique_ptr<Form>> forms_;
     std::string title_;
+    std::string menuWording_;
     bool terminated_ = false;
 };
 

@@ -135,6 +135,8 @@ void Label::SetKeyboardPressable()
     SetAccessibleRole(widget_, QAccessible::Button);
 }
 
+void Label::SetKeyboardReadable() { widget_->setFocusPolicy(Qt::TabFocus); }
+
 void Label::SetOnClick(Handler handler)
 {
     static_cast<LabelWidget*>(widget_)->SetOnClick(std::move(handler));

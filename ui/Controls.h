@@ -95,6 +95,9 @@ public:
     // Lets the label take the focus with Tab and be pressed with Space or Enter like a button; a
     // screen reader meets it as a button that can be pressed.
     void SetKeyboardPressable();
+    // Lets the label take the focus with Tab, so that a screen reader's user can reach its text
+    // and read it; the focus shows as a frame around it.
+    void SetKeyboardReadable();
     // The click runs on the release of the left button over the label.
     void SetOnClick(Handler handler);
 

@@ -2,11 +2,13 @@
 #include "ui/FormWindow.h"
 
 #include "ui/AccessibleControls.h"
+#include "ui/Application.h"
 #include "ui/Announcer.h"
 #include "ui/Desktop.h"
 #include "ui/Keys.h"
 #include "ui/Text.h"
 #include "ui/TitleBar.h"
+#include "ui/Translation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -96,6 +98,13 @@ Menu FormWindow::AddMenu(std::string_view caption)
     }
     QMenu* menu = menuBar_->addMenu(ToQString(caption));
     menu->setFont(QApplication::font("QMenu"));
+    // A screen reader speaks the item a menu opens on, never the menu: the window says which.
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        const Application* application = Application::Instance();
+        if (application && !application->MenuWording().empty())
+            Say(ToQString(Format(application->MenuWording(), FromQString(menu->title().remove(QLatin1Char('&'))))));
+        QTimer::singleShot(0, menu, [menu] { RetellActiveItem(menu); });
+    });
     return Menu(menu, nullptr);
 }
 
@@ -116,7 +125,7 @@ void FormWindow::SetFirstFocus(QWidget* control)
 
 void FormWindow::SetNotOpenedOn(QWidget* control) { notOpenedOn_.emplace_back(control); }
 
-void FormWindow::Say(const QString& text) { announcer_->Say(text); }
+void FormWindow::Say(const QString& text, const QString& subject) { announcer_->Say(text, subject); }
 
 // A window shown while another window of the program is locked stands over it until the lock
 // ends: its transient child, kept above it by the window manager. The first one, the window that

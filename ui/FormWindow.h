@@ -47,7 +47,7 @@ public:
     void SetFirstFocus(QWidget* control);
     void SetNotOpenedOn(QWidget* control);
     // Has a screen reader say TEXT without moving the focus (ui/Announcer.h).
-    void Say(const QString& text);
+    void Say(const QString& text, const QString& subject = {});
 
     // Shows the hidden window: places it, runs the form's show handler, shows it where it
     // stands (over a locked window, should one be showing) and activates it.

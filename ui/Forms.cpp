@@ -74,6 +74,9 @@ int Form::ClientHeight() const { return window_->Client()->height(); }
 std::string Form::Caption() const { return FromQString(window_->windowTitle()); }
 void Form::SetCaption(std::string_view caption) { window_->setWindowTitle(ToQString(caption)); }
 
-void Form::Say(std::string_view text) { window_->Say(ToQString(text)); }
+void Form::Say(std::string_view text, std::string_view subject)
+{
+    window_->Say(ToQString(text), ToQString(subject));
+}
 
 } // namespace ui

@@ -73,8 +73,10 @@ public:
 
     // Has a screen reader say TEXT, once, without moving the focus: for a change the user sees
     // happen where the focus is not, such as a new page or a new count. Said shortly after the
-    // event being handled, and only while the window is showing.
-    void Say(std::string_view text);
+    // event being handled, while the window is showing, once it is active. SUBJECT, when given,
+    // names what the text tells the state of ("page"): a newer text about it replaces one that
+    // is still waiting to be said.
+    void Say(std::string_view text, std::string_view subject = {});
 
     Container& Client() { return client_; }
     QWidget* Widget() const;

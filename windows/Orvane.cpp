@@ -123,8 +123,9 @@ void TForm1::CreateButtons()
         ui::Button(Client(), {464, 40, 115, 25}, Fonts::Verdana11, ui::Translate("Orvane", "Score Test"));
     // The scroll bar lies over the panel's right-hand inner edge, so it is made after the panel.
     ScrollBar1 = ui::ScrollBar(Client(), {555, 108, 17, 432}, 1, LastPageStart);
-    //: What a screen reader calls the scroll bar that pages through the questions.
-    ScrollBar1.SetAccessibleName(ui::Translate("Orvane", "Page", "scroll bar"));
+    //: What a screen reader calls the scroll bar that pages through the questions; it reads the
+    //: scroll bar's position after it, the number of the page's first question.
+    ScrollBar1.SetAccessibleName(ui::Translate("Orvane", "First question shown", "scroll bar"));
     //: A hidden button for testing that answers every question at random.
     const std::string randomize = ui::Translate("Orvane", "Randomize");
     Button5 = ui::Button(Client(), {384, 40, 75, 25}, Fonts::Verdana11, randomize);
@@ -237,13 +238,13 @@ void TForm1::UpdateForm()
     }
 
     // A screen reader hears the question with each radio button: its number, the sentence's opening
-    // and the statement as the page shows it, as one sentence; the pair's group is the question.
+    // and the statement as the page shows it, as one sentence. The pair's group has no name of its
+    // own, which a screen reader would read before the sentence that already holds it.
     for (int k = 1; k <= 4; ++k) {
         const Question& q = *Questions[PageStart + k - 1];
         const PageSlot slot = Slot(k);
         //: What a screen reader hears before a question's sentence; %1 is its number.
         const std::string question = ui::Format(ui::Translate("Orvane", "Question %1"), q.Number);
-        slot.Group.SetAccessibleName(q.Stem.empty() ? question : question + ": " + q.Stem);
         const std::string opening = question + ": " + (q.Stem.empty() ? "" : q.Stem + " ");
         slot.Radio(1).SetAccessibleName(opening + slot.Statement(1).Caption());
         slot.Radio(2).SetAccessibleName(opening + slot.Statement(2).Caption());
@@ -289,6 +290,9 @@ void TForm1::UpdateQAnswered()
         unanswered.empty() ? "" : ui::Format(ui::Translate("Orvane", "Unanswered: %1"), unanswered);
     Label3.SetHint(hint);
     Button3.SetHint(hint);
+    // The scroll bar, which the keyboard reaches and which goes to any question, tells a screen
+    // reader's user the page and the questions still open as it takes the focus.
+    ScrollBar1.SetAccessibleDescription(hint.empty() ? Label2.Caption() : Label2.Caption() + ". " + hint);
     SayChanges();
 }
 
@@ -304,12 +308,13 @@ void TForm1::SayChanges()
         saidPage_ = page;
         //: Said to a screen reader's user at a page step, as in "Questions 5 to 8 of 36".
         Say(ui::Format(ui::Translate("Orvane", "Questions %1 to %2 of %3"), PageStart, PageStart + 3,
-                       QuestionCount));
+                       QuestionCount),
+            "page");
     }
     if (AnsweredCount != saidCount_) {
         const bool completed = AnsweredCount == QuestionCount && saidCount_ != QuestionCount;
         saidCount_ = AnsweredCount;
-        Say(Label3.Caption());
+        Say(Label3.Caption(), "count");
         if (completed)
             //: Said to a screen reader's user when the last question is answered; %1 is the button's caption.
             Say(ui::Format(ui::Translate("Orvane", "All questions answered. %1 is available."), Button3.Caption()));

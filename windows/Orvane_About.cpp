@@ -21,6 +21,8 @@ TForm5::TForm5()
     Memo1 = ui::Memo(Client(), {32, 128, 393, 209}, Fonts::Verdana11,
                      LineViews(TranslatedLines(Content::AboutText)), ui::Memo::Frame::None, false,
                      ui::Align::Center);
+    // A screen reader names the text by the window it fills.
+    Memo1.SetAccessibleName(Caption());
     Button1.SetOnClick([this] { Button1Click(); });
 }
 

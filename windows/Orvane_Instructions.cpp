@@ -19,4 +19,6 @@ TForm3::TForm3()
     Panel10 = ui::Panel(Client(), {32, 56, 401, 1}, ui::Colour::Black);
     Memo1 = ui::Memo(Client(), {32, 72, 401, 289}, Fonts::Window,
                      LineViews(TranslatedLines(Content::InstructionsText)), ui::Memo::Frame::Sunken, true);
+    // A screen reader names the text by the heading above it.
+    Memo1.SetAccessibleName(Label28.Caption());
 }

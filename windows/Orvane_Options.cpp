@@ -23,6 +23,8 @@ TForm6::TForm6()
     Panel10 = ui::Panel(Client(), {32, 56, 473, 1}, ui::Colour::Black);
     Memo1 = ui::Memo(Client(), {32, 64, 473, 353}, {Fonts::Window.Name, 13, false},
                      LineViews(TranslatedLines(Content::DifferentWaysText)), ui::Memo::Frame::None, false);
+    // A screen reader names the text by the heading above it.
+    Memo1.SetAccessibleName(Label28.Caption());
 }
 
 void OpenDifferentWays(const ui::Form& from)

@@ -104,6 +104,9 @@ void TForm2::CreateTypePane()
     Label31 = ui::Label(Client(), {448, 40, 297, 17}, {"Verdana", 11, true}, "");
     Panel11 = ui::Panel(Client(), {448, 56, 305, 1}, ui::Colour::Black);
     Label32 = ui::Label(Client(), {448, 64, 305, 161}, Fonts::Verdana11, "", ui::Label::Size::Fixed, true);
+    // The description can be reached with Tab and read from the keyboard; it comes before the
+    // buttons below it.
+    Label32.SetKeyboardReadable();
     Button2 = ui::Button(Client(), {496, 448, 193, 25}, Fonts::Verdana11,
                          ui::Translate("Orvane_Results", "Reset Test and Start Again"));
     Button1 = ui::Button(Client(), {480, 232, 115, 25}, Fonts::Verdana11,
@@ -114,6 +117,8 @@ void TForm2::CreateTypePane()
                          ui::Translate("Orvane_Results", "Review Answers, Show Types"));
     Memo1 = ui::Memo(Client(), {448, 272, 313, 137}, Fonts::Verdana11,
                      LineViews(TranslatedLines(Content::ResultsNoteText)), ui::Memo::Frame::None, false);
+    //: What a screen reader calls the note below the type's description in the results window.
+    Memo1.SetAccessibleName(ui::Translate("Orvane_Results", "About these results"));
     // The window's own face, one pixel smaller: where MS Sans Serif is missing, its stand-in (DejaVu Sans)
     // runs wider, and at 11 pixels this caption alone is 194 pixels, more than the 193-pixel button.
     Button5 = ui::Button(Client(), {496, 480, 193, 25}, {Fonts::Window.Name, 10, false},
@@ -208,7 +213,32 @@ void TForm2::FormShow()
     }
     ResultsType = TopType();
     UpdateDescriptions();
+    SayHighestScore();
 }
+
+// What a sighted user takes in at a glance when the window opens: the longest bar, and whether
+// another is as long.
+void TForm2::SayHighestScore()
+{
+    const int top = TopType();
+    std::string tied;
+    for (int k = 1; k <= TypeCount; ++k) {
+        if (k != top && Scores[k] == Scores[top])
+            tied += "; " + TypeHeading(*TypeDescriptions[k]);
+    }
+    if (tied.empty()) {
+        //: Said to a screen reader's user as the results open, as in "Highest score: Type 5, The Investigator: 6".
+        Say(ui::Format(ui::Translate("Orvane_Results", "Highest score: %1"), ScoreLine(top)));
+        return;
+    }
+    //: Said to a screen reader's user as the results open when types share the highest score, as in
+    //: "Highest score 6, shared by: Type 2, The Helper; Type 5, The Investigator".
+    Say(ui::Format(ui::Translate("Orvane_Results", "Highest score %1, shared by: %2"), Scores[top],
+                   TypeHeading(*TypeDescriptions[top]) + tied));
+}
+
+// The type the right-hand pane now shows, said where the focus stays on the control that chose it.
+void TForm2::SayShownType() { Say(ScoreLine(ResultsType), "type"); }
 
 void TForm2::UpdateDescriptions()
 {
@@ -218,17 +248,15 @@ void TForm2::UpdateDescriptions()
     const TypeDescript& type = *TypeDescriptions[ResultsType];
     Label31.SetCaption(TypeHeading(type));
     Label32.SetCaption(type.Description);
-    // The controls that choose a type hear the new heading as their description.
-    for (int k = 1; k <= TypeCount; ++k)
-        Row(k).TypeLabel.SetAccessibleDescription(Label31.Caption());
-    Button1.SetAccessibleDescription(Label31.Caption());
-    Button3.SetAccessibleDescription(Label31.Caption());
+    // The description, reached with Tab, is read under its heading.
+    Label32.SetAccessibleName(Label31.Caption() + ". " + type.Description);
 }
 
 void TForm2::SelectType(int type)
 {
     ResultsType = type;
     UpdateDescriptions();
+    SayShownType();
 }
 
 void TForm2::Label1Click() { SelectType(1); }
@@ -245,12 +273,14 @@ void TForm2::Button1Click()
 {
     ResultsType -= 1;
     UpdateDescriptions();
+    SayShownType();
 }
 
 void TForm2::Button3Click()
 {
     ResultsType += 1;
     UpdateDescriptions();
+    SayShownType();
 }
 
 void TForm2::Button2Click()

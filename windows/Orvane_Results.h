@@ -62,6 +62,8 @@ private:
     void CreateChart();
     void CreateTypePane();
     void SelectType(int type);
+    void SayHighestScore();
+    void SayShownType();
 };
 
 extern TForm2* Form2;

@@ -75,15 +75,14 @@ void TForm4::UpdateForm()
     Label2.SetCaption(type.Description);
     // The title bar repeats the heading.
     SetCaption(Label1.Caption());
-    // A screen reader on a step button hears the new heading.
-    Button1.SetAccessibleDescription(Label1.Caption());
-    Button2.SetAccessibleDescription(Label1.Caption());
 }
 
 void TForm4::Browse(int type)
 {
     BrowseType = type;
     UpdateForm();
+    // The focus stays on the control that chose the type: a screen reader's user hears the new one.
+    Say(Label1.Caption(), "type");
 }
 
 void TForm4::Button1Click() { Browse(BrowseType - 1); }

@@ -1,6 +1,7 @@
 // Start-up of the program.
 #include "windows/Startup.h"
 
+#include "ui/Translation.h"
 #include "windows/Orvane.h"
 #include "windows/Orvane_About.h"
 #include "windows/Orvane_Instructions.h"
@@ -15,6 +16,8 @@ void StartUp(ui::Application& application)
 {
     application.Initialize();
     application.SetTitle("Orvane Sampler");
+    //: What a screen reader's user hears as a menu opens; %1 is the menu's title, as in "File menu".
+    application.SetMenuWording(ui::Translate("Startup", "%1 menu"));
     application.CreateForm(Form1);
     application.CreateForm(Form2);
     application.CreateForm(Form3);
