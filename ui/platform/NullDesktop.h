@@ -1,5 +1,6 @@
 // The desktop of a platform with no screen and no window manager (Qt's offscreen platform, on
-// which the suites run): Qt says all there is, and no key has a place on a keyboard.
+// which the suites run): Qt says all there is, and no key has a place on a keyboard. A desktop
+// that adds nothing else to what Qt does builds on it (WaylandDesktop).
 #pragma once
 
 #include "ui/Desktop.h"

@@ -4,8 +4,6 @@
 #include "ui/platform/XkbKeys.h"
 
 #include <QGuiApplication>
-#include <QWidget>
-#include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
 
 #include <wayland-client.h>
@@ -40,20 +38,6 @@ bool CompositorDrawsTitleBars(wl_display* display)
     return offered;
 }
 } // namespace
-
-void WaylandDesktop::Prepare(QWidget&) {}
-void WaylandDesktop::Show(QWidget& window, const Standing&) { window.show(); }
-void WaylandDesktop::StandAlone(QWidget&) {}
-// A Wayland client has no say over its window's moves and minimising; the program's own title
-// bar, where it draws one, takes no input while its window is disabled.
-void WaylandDesktop::Lock(QWidget&) {}
-void WaylandDesktop::Unlock(QWidget&) {}
-
-std::optional<QMargins> WaylandDesktop::Frame(QWidget& window)
-{
-    window.winId();
-    return window.windowHandle()->frameMargins();
-}
 
 // Asked of the compositor once, when the first form is made, under Qt's plain Wayland plugin; the
 // others (wayland-egl and its kin, chosen only by name) keep Qt's title bars.

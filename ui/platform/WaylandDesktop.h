@@ -1,19 +1,19 @@
 // The desktop of a Wayland session: the compositor places every window, keeps a window shown over
-// another above it from what Qt tells it, and may leave the title bars to the program.
+// another above it from what Qt tells it, and may leave the title bars to the program. Showing,
+// locking and the frame are Qt's alone, as on a desktop that adds nothing: a Wayland client has no
+// say over its window's moves and minimising, and the program's own title bar, where it draws one,
+// takes no input while its window is disabled. What differs is who draws the title bars and where
+// the digit keys stand.
 #pragma once
 
-#include "ui/Desktop.h"
+#include "ui/platform/NullDesktop.h"
+
+#include <optional>
 
 namespace ui {
 
-class WaylandDesktop : public Desktop {
+class WaylandDesktop : public NullDesktop {
 public:
-    void Prepare(QWidget& window) override;
-    void Show(QWidget& window, const Standing& standing) override;
-    void StandAlone(QWidget& window) override;
-    void Lock(QWidget& window) override;
-    void Unlock(QWidget& window) override;
-    std::optional<QMargins> Frame(QWidget& window) override;
     bool ProgramDrawsTitleBars() override;
     std::optional<int> MainRowDigit(unsigned nativeScanCode) const override;
 

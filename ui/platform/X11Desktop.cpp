@@ -140,7 +140,8 @@ std::optional<QPoint> ScreenPlace(xcb_connection_t* connection, xcb_window_t win
     return QPoint(reply->dst_x, reply->dst_y);
 }
 
-// A message to the window manager about a window, as the window manager specification words it.
+// A client message about WINDOW to the window manager, sent to the root window: TYPE names the request
+// (_NET_WM_STATE, _NET_ACTIVE_WINDOW, ...), DATA its up to five arguments.
 void SendToWindowManager(xcb_connection_t* connection, xcb_window_t window, const char* type,
                          const std::vector<std::uint32_t>& data)
 {
